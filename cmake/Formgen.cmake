@@ -1,0 +1,40 @@
+# add_dump_routine(<target> <spec file>)
+#
+# Generates a dump routine with formgen from a dump specification file (path
+# relative to the calling directory's source dir, or absolute) into
+# ${CMAKE_CURRENT_BINARY_DIR}/generated/<spec name>.c and compiles it into
+# <target> as C.  Call it in the directory that creates <target>.  The
+# specification's include lines are resolved through <target>'s include
+# directories (the project root is always one).  The routine is generated
+# again when the specification or formgen changes; when formgen fails, the
+# build fails and the partial output is removed.
+#
+# The generated text must compile without warnings under -Wall -Wextra
+# -Wformat=2, so every value expression of a dictionary converts its value to
+# the type its conversion expects: (long) for %ld, (unsigned long) for %lu,
+# (unsigned int) for %x and %u, (int) for %d, (double) for %f.
+set(FORMGEN_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../formgen/runFormgen.cmake)
+
+function(add_dump_routine target spec)
+  if(IS_ABSOLUTE "${spec}")
+    set(specPath "${spec}")
+  else()
+    set(specPath "${CMAKE_CURRENT_SOURCE_DIR}/${spec}")
+  endif()
+  get_filename_component(name "${specPath}" NAME_WLE)
+  set(outputDir "${CMAKE_CURRENT_BINARY_DIR}/generated")
+  set(output "${outputDir}/${name}.c")
+  file(MAKE_DIRECTORY "${outputDir}")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -DFORMGEN=$<TARGET_FILE:formgen> -DSPEC=${specPath} -DOUTPUT=${output}
+            -P ${FORMGEN_RUN_SCRIPT}
+    DEPENDS formgen "${specPath}" ${FORMGEN_RUN_SCRIPT}
+    COMMENT "Generating dump routine ${name}.c"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${output}")
+  # The generated text names a table `template`, so it is compiled as C.
+  set_source_files_properties("${output}" PROPERTIES
+    LANGUAGE C
+    COMPILE_OPTIONS "-Wall;-Wextra;-Wformat=2")
+endfunction()

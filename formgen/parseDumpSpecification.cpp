@@ -1,0 +1,101 @@
+#include "formgen/formgen.hpp"
+
+namespace {
+
+// Words of the first line holding the keyword, or nothing when no line does.
+std::optional<std::vector<std::string>> directiveWords(const std::vector<std::string> &lines,
+                                                       std::string_view keyword) {
+  const std::optional<std::size_t> at = findDirective(lines, keyword);
+  if (!at) {
+    return std::nullopt;
+  }
+  return fieldBreak(lines[*at]);
+}
+
+// Reads a delimiter pair from the first two characters of word 2.
+void readDelimiterPair(const std::vector<std::string> &lines, std::string_view keyword,
+                       const std::string &errorMessage, char &open, char &close) {
+  const std::optional<std::vector<std::string>> words = directiveWords(lines, keyword);
+  if (!words) {
+    return;
+  }
+  if (words->size() != 2 || (*words)[1].size() < 2) {
+    stopWithError(errorMessage);
+  }
+  open = (*words)[1][0];
+  close = (*words)[1][1];
+}
+
+// The lines strictly between the begin and end keywords; none when either is
+// missing or the end comes first.
+std::vector<std::string> sectionLines(const std::vector<std::string> &lines, std::string_view beginKeyword,
+                                      std::string_view endKeyword) {
+  const std::optional<std::size_t> begin = findDirective(lines, beginKeyword);
+  const std::optional<std::size_t> end = findDirective(lines, endKeyword);
+  if (!begin || !end || *end <= *begin) {
+    return {};
+  }
+  return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(*begin) + 1,
+                                  lines.begin() + static_cast<std::ptrdiff_t>(*end));
+}
+
+std::string upperCaseCopy(const std::string &text) {
+  std::string copy = text;
+  for (char &c : copy) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return copy;
+}
+
+}  // namespace
+
+DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) {
+  DumpSpecification spec;
+  Delimiters &delimiters = spec.delimiters;
+  readDelimiterPair(lines, "!SegmentDelimiters:", "Error in segment delimiters.", delimiters.segmentOpen,
+                    delimiters.segmentClose);
+  readDelimiterPair(lines, "!MacroDelimiters:", "Error in macro delimiters.", delimiters.macroOpen,
+                    delimiters.macroClose);
+  if (const auto words = directiveWords(lines, "!MacroSymbol:")) {
+    if (words->size() != 2) {
+      stopWithError("Error in macro symbol.");
+    }
+    delimiters.macroSymbol = (*words)[1][0];
+  }
+
+  const auto procedureWords = directiveWords(lines, "!Procedure:");
+  if (!procedureWords || procedureWords->size() < 2) {
+    stopWithError("Cannot locate procedure name.");
+  }
+  spec.routineName = (*procedureWords)[1];
+  spec.upperRoutineName = upperCaseCopy(spec.routineName);
+
+  const auto argumentWords = directiveWords(lines, "!ArgumentList:");
+  if (!argumentWords || argumentWords->size() < 2) {
+    stopWithError("Cannot locate argument list.");
+  }
+  spec.argumentWords.assign(argumentWords->begin() + 1, argumentWords->end());
+  std::size_t headLength = spec.routineName.size();
+  for (const std::string &word : spec.argumentWords) {
+    headLength += 1 + word.size();
+  }
+  if (headLength > maxHeadLength) {
+    stopWithError("Routine name and argument list longer than 500 characters.");
+  }
+
+  const std::vector<std::string> dictionaryLines = sectionLines(lines, "!BeginDictionary", "!EndDictionary");
+  if (dictionaryLines.empty()) {
+    stopWithError("Cannot find dictionary.");
+  }
+  spec.dictionary = buildSegmentDictionary(dictionaryLines, delimiters);
+
+  spec.templateLines = sectionLines(lines, "!BeginTemplate", "!EndTemplate");
+  if (spec.templateLines.empty()) {
+    stopWithError("Cannot find template.");
+  }
+
+  spec.includeLines = sectionLines(lines, "!BeginInclude", "!EndInclude");
+  return spec;
+}

@@ -1,0 +1,3 @@
+#include "formgen/formgen.hpp"
+
+void stopWithError(const std::string &message) { throw FormgenFailure{message}; }

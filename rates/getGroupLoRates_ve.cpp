@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "rates/lowRates.h"
+
+L1_1VamLowPriorityRate *getGroupLoRates_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
+  static L1_1VamLowPriorityRate *allocatedMemory = nullptr;
+  free(allocatedMemory);
+  allocatedMemory = nullptr;
+
+  L1VamLowPriorityRate *level1 = getGroupLoRates_v(start, stop, 0);
+  std::size_t n = 0;
+  while (level1[n].timeStamp != 0) ++n;
+
+  auto *rates = static_cast<L1_1VamLowPriorityRate *>(calloc(n + 1, sizeof(L1_1VamLowPriorityRate)));
+  if (rates == nullptr) {
+    fprintf(stderr, "ERROR: Cannot allocate %zu Level 1.1 low-priority rate records.\n", n + 1);
+    exit(1);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const L1VamLowPriorityRate *in = &level1[i];
+    L1_1VamLowPriorityRate *out = &rates[i];
+    out->scClock = in->scClock;
+    out->timeStamp = in->timeStamp;
+    out->microseconds = in->microseconds;
+    computeVamMiscRates(in, out);
+    computeVamRejectRates(in, out);
+    computeVamValidRates(in, out);
+    computeVamSingleRates(out);
+    computeVamDataClassRates(in, out);
+    computeVamDataBufferRates(out);
+    computeVamEventBufferRates(in, out);
+  }
+  free(level1);
+
+  allocatedMemory = keep ? rates : nullptr;
+  return rates;
+}

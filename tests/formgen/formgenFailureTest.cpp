@@ -1,0 +1,146 @@
+// formgen's failures: message on stderr, status 1, and no output when the
+// failure comes before the output is opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/formgen/formgenTestFiles.hpp"
+
+using namespace formgentest;
+
+namespace {
+
+const std::string head = "!Procedure: dumpE\n!ArgumentList: E e\n";
+const std::string dictionary = "!BeginDictionary\n<a{n}>  <(long) e.a[$n]>  <%3ld>\n!EndDictionary\n";
+const std::string templateSection = "!BeginTemplate\nx <a{1}>\n!EndTemplate\n";
+const std::string valid = head + dictionary + templateSection;
+
+std::string repeated(const std::string &text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) {
+    result += text;
+  }
+  return result;
+}
+
+struct FailureCase {
+  std::string name;
+  std::string spec;
+  std::string message;
+  bool partialOutput;  // the failure comes while the output is written
+};
+
+const std::string wordyLine = "!ArgumentList:" + repeated(" w", 63);
+const std::string longWordLine = "!Procedure: " + std::string(128, 'p');
+const std::string longPartLine = "<a{n}> <e.a> <%3ld" + std::string(125, 'f') + ">";
+const std::string longSegmentLine = "<a{1}" + std::string(124, ' ') + ">";
+
+const FailureCase failureCases[] = {
+    {"segmentDelimitersOneWord", "!SegmentDelimiters:\n" + valid, "Error in segment delimiters.", false},
+    {"segmentDelimitersThreeWords", "!SegmentDelimiters: <> x\n" + valid, "Error in segment delimiters.", false},
+    {"segmentDelimitersOneCharacter", "!SegmentDelimiters: <\n" + valid, "Error in segment delimiters.", false},
+    {"macroDelimitersThreeWords", "!MacroDelimiters: {} x\n" + valid, "Error in macro delimiters.", false},
+    {"macroDelimitersOneCharacter", "!macrodelimiters: {\n" + valid, "Error in macro delimiters.", false},
+    {"macroSymbolThreeWords", "!MacroSymbol: $ x\n" + valid, "Error in macro symbol.", false},
+    {"macroSymbolOneWord", "!MacroSymbol:   # none\n" + valid, "Error in macro symbol.", false},
+    {"procedureMissing", "!ArgumentList: E e\n" + dictionary + templateSection, "Cannot locate procedure name.",
+     false},
+    {"procedureWithoutName", "!Procedure:   # dumpE\n!ArgumentList: E e\n" + dictionary + templateSection,
+     "Cannot locate procedure name.", false},
+    {"argumentListMissing", "!Procedure: dumpE\n" + dictionary + templateSection, "Cannot locate argument list.",
+     false},
+    {"argumentListEmpty", "!Procedure: dumpE\n!ArgumentList:\n" + dictionary + templateSection,
+     "Cannot locate argument list.", false},
+    {"dictionaryBeginMissing", head + "<a{n}> <x> <%d>\n!EndDictionary\n" + templateSection,
+     "Cannot find dictionary.", false},
+    {"dictionaryEndMissing", head + "!BeginDictionary\n<a{n}> <x> <%d>\n" + templateSection,
+     "Cannot find dictionary.", false},
+    {"dictionaryEndFirst", head + "!EndDictionary\n<a{n}> <x> <%d>\n!BeginDictionary\n" + templateSection,
+     "Cannot find dictionary.", false},
+    {"dictionaryEmpty", head + "!BeginDictionary\n!EndDictionary\n" + templateSection, "Cannot find dictionary.",
+     false},
+    {"templateBeginMissing", head + dictionary + "x <a{1}>\n!EndTemplate\n", "Cannot find template.", false},
+    {"templateEndMissing", head + dictionary + "!BeginTemplate\nx <a{1}>\n", "Cannot find template.", false},
+    {"templateEndFirst", head + dictionary + "!EndTemplate\nx <a{1}>\n!BeginTemplate\n", "Cannot find template.",
+     false},
+    {"templateEmpty", head + dictionary + "!BeginTemplate\n!EndTemplate\n", "Cannot find template.", false},
+    {"noDictionaryName", head + dictionary + "!BeginTemplate\nx <a{1}>\ny <b {2} >\n!EndTemplate\n",
+     "b{} - Cannot locate unique dictionary name.\n", true},
+    {"twoDictionaryNames",
+     head + "!BeginDictionary\n<a{n}> <x> <%d>\n<a {m}> <y> <%d>\n!EndDictionary\n" + templateSection,
+     "a{} - Cannot locate unique dictionary name.\n", true},
+    {"dictionaryLineWithTwoParts", head + "!BeginDictionary\n<a{n}> <e.a[$n]>\n!EndDictionary\n" + templateSection,
+     "Dictionary line lacks one of its three delimited parts: <a{n}> <e.a[$n]>", false},
+    {"segmentWithoutClose", head + dictionary + "!BeginTemplate\nx <a{1}\n!EndTemplate\n",
+     "Segment without its closing delimiter in template line: x <a{1}", true},
+    {"moreThan1024Lines", valid + std::string(1025 - 7, '\n'), "The specification has more than 1024 lines.",
+     false},
+    {"lineOver254Characters", valid + std::string(255, 'x') + "\n",
+     "Line 8 of the specification is longer than 254 characters.", false},
+    {"moreThan63Words", wordyLine + "\n" + valid, "Directive line has more than 63 words: " + wordyLine, false},
+    {"wordOver127Characters", longWordLine + "\n" + valid,
+     "Directive word longer than 127 characters: " + longWordLine, false},
+    {"dictionaryPartOver127Characters",
+     head + "!BeginDictionary\n" + longPartLine + "\n!EndDictionary\n" + templateSection,
+     "Dictionary part longer than 127 characters: " + longPartLine, false},
+    {"segmentTextOver127Characters", head + dictionary + "!BeginTemplate\n" + longSegmentLine + "\n!EndTemplate\n",
+     "Segment text longer than 127 characters in template line: " + longSegmentLine, true},
+    {"expansionOver255Characters",
+     head + "!BeginDictionary\n<a{n}> <" + repeated("$n", 52) + "> <%d>\n!EndDictionary\n" +
+         "!BeginTemplate\n<a{12345}>\n!EndTemplate\n",
+     "a{12345} - Value expression longer than 255 characters after expansion.", true},
+    {"headOver500Characters",
+     "!Procedure: d\n!ArgumentList:" + repeated(" " + std::string(125, 'a'), 4) + "\n" + dictionary +
+         templateSection,
+     "Routine name and argument list longer than 500 characters.", false},
+};
+
+class FormgenSpecFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FormgenSpecFailure, ReportsAndStops) {
+  const FailureCase &c = GetParam();
+  const std::string dir = workDirectory("failure-" + c.name);
+  writeFile(dir + "/spec.form", c.spec);
+  const std::string output = dir + "/routine.c";
+  const l1test::RunResult run = runFormgen({dir + "/spec.form", output});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, c.message);
+  EXPECT_EQ(run.out, "");
+  if (c.partialOutput) {
+    // The text up to the failing segment's line stays.
+    const std::string text = readFile(output);
+    EXPECT_EQ(text.rfind("#ifndef DUMPE_C\n", 0), 0u);
+    EXPECT_NE(text.find("      char *template[] = {"), std::string::npos);
+    EXPECT_EQ(text.find("#endif"), std::string::npos);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Specifications, FormgenSpecFailure, testing::ValuesIn(failureCases),
+                         [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+TEST(FormgenCommandLine, FailuresOfArgumentsAndFiles) {
+  const std::string dir = workDirectory("command-line");
+  writeFile(dir + "/valid.form", valid);
+  const std::string usage = "Usage: formgen specification-file output-file [revision-block]";
+  struct {
+    std::vector<std::string> args;
+    std::string message;
+  } const cases[] = {
+      {{}, usage},
+      {{dir + "/valid.form"}, usage},
+      {{dir + "/missing.form", dir + "/out.c"}, "Cannot open specification file " + dir + "/missing.form."},
+      {{dir, dir + "/out.c"}, "Cannot read specification file " + dir + "."},
+      {{dir + "/valid.form", dir + "/no/such/dir/out.c"},
+       "Cannot create output file " + dir + "/no/such/dir/out.c."},
+  };
+  for (const auto &c : cases) {
+    const l1test::RunResult run = runFormgen(c.args);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out.c"));
+  }
+}
+
+}  // namespace
