@@ -13,7 +13,7 @@
 # -Wformat=2, so every value expression of a dictionary converts its value to
 # the type its conversion expects: (long) for %ld, (unsigned long) for %lu,
 # (unsigned int) for %x and %u, (int) for %d, (double) for %f.
-set(FORMGEN_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../formgen/runFormgen.cmake)
+get_filename_component(FORMGEN_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/../formgen/runFormgen.cmake" ABSOLUTE)
 
 function(add_dump_routine target spec)
   if(IS_ABSOLUTE "${spec}")

@@ -271,6 +271,8 @@ L1_CHECK_FIELD(L1BolmCommandTable, companion.ihiprr1);
 L1_CHECK_FIELD(L1BolmCommandTable, companion.stimeid);
 L1_CHECK_FIELD(L1BolmCommandTable, companion.eidmap);
 L1_CHECK_FIELD(L1BolmCommandTable, pad);
+static_assert(offsetof(L1BolmCommandTable, companion) == 870 && offsetof(L1BolmCommandTable, pad) == 1546,
+              "companion bytes of L1BolmCommandTable out of place");
 #endif
 
 #endif

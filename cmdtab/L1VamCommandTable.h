@@ -263,6 +263,8 @@ L1_CHECK_FIELD(L1VamCommandTable, companion.eidmap);
 L1_CHECK_FIELD(L1VamCommandTable, companion.nbadstp);
 L1_CHECK_FIELD(L1VamCommandTable, companion.badstrp);
 L1_CHECK_FIELD(L1VamCommandTable, pad);
+static_assert(offsetof(L1VamCommandTable, companion) == 1206 && offsetof(L1VamCommandTable, pad) == 2281,
+              "companion bytes of L1VamCommandTable out of place");
 #endif
 
 #endif

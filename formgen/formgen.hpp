@@ -15,7 +15,6 @@ inline constexpr std::size_t maxDirectiveWords = 63;
 inline constexpr std::size_t maxWordLength = 127;
 inline constexpr std::size_t maxPartLength = 127;  // dictionary parts and segment texts
 inline constexpr std::size_t maxExpansionLength = 255;
-inline constexpr std::size_t maxHeadLength = 500;  // routine name and argument words
 
 // Thrown by stopWithError; main prints the message and ends with status 1.
 struct FormgenFailure {

@@ -77,13 +77,6 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
     stopWithError("Cannot locate argument list.");
   }
   spec.argumentWords.assign(argumentWords->begin() + 1, argumentWords->end());
-  std::size_t headLength = spec.routineName.size();
-  for (const std::string &word : spec.argumentWords) {
-    headLength += 1 + word.size();
-  }
-  if (headLength > maxHeadLength) {
-    stopWithError("Routine name and argument list longer than 500 characters.");
-  }
 
   const std::vector<std::string> dictionaryLines = sectionLines(lines, "!BeginDictionary", "!EndDictionary");
   if (dictionaryLines.empty()) {

@@ -15,8 +15,7 @@ enum {
   VAM_LO_CLASTOT_VALUE = 198, /* clastot[0..3] */
   VAM_LO_LIVETIM_VALUE = 202, /* then helivet, hylivet, ntagint, nvldint, nevproc, */
   VAM_LO_NRTPROC_VALUE = 208, /* then nbadid, ncebful, nrebful, */
-  VAM_LO_NHDWREJ_VALUE = 212,
-  VAM_LO_VALUE_COUNT = 213
+  VAM_LO_NHDWREJ_VALUE = 212
 };
 
 /* Rates in rate order, buffers 32 to 127, event classes per buffer. */

@@ -43,11 +43,10 @@ TEST(FormgenBuildRule, FailedRunLeavesNoOutput) {
             "!Procedure: dumpBad\n!ArgumentList: Bad b\n!BeginDictionary\n<a> <b.a> <%d>\n!EndDictionary\n"
             "!BeginTemplate\n<b>\n!EndTemplate\n");
   const std::string output = dir + "/dumpBad.c";
-  const l1test::RunResult run =
-      l1test::runProgram(FORMGEN_CMAKE,
-                         {"-DFORMGEN=" FORMGEN_PATH, "-DSPEC=" + dir + "/bad.form", "-DOUTPUT=" + output, "-P",
-                          FORMGEN_RUN_SCRIPT},
-                         {});
+  const l1test::RunResult run = l1test::runProgram(FORMGEN_CMAKE,
+                                                   {"-DFORMGEN=" FORMGEN_PATH, "-DSPEC=" + dir + "/bad.form",
+                                                    "-DOUTPUT=" + output, "-P", FORMGEN_RUN_SCRIPT},
+                                                   {});
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("b - Cannot locate unique dictionary name.\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(output));

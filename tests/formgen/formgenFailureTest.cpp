@@ -15,14 +15,6 @@ const std::string dictionary = "!BeginDictionary\n<a{n}>  <(long) e.a[$n]>  <%3l
 const std::string templateSection = "!BeginTemplate\nx <a{1}>\n!EndTemplate\n";
 const std::string valid = head + dictionary + templateSection;
 
-std::string repeated(const std::string &text, int times) {
-  std::string result;
-  for (int i = 0; i < times; ++i) {
-    result += text;
-  }
-  return result;
-}
-
 struct FailureCase {
   std::string name;
   std::string spec;
@@ -37,18 +29,20 @@ const std::string longSegmentLine = "<a{1}" + std::string(124, ' ') + ">";
 
 const FailureCase failureCases[] = {
     {"segmentDelimitersOneWord", "!SegmentDelimiters:\n" + valid, "Error in segment delimiters.", false},
-    {"segmentDelimitersThreeWords", "!SegmentDelimiters: <> x\n" + valid, "Error in segment delimiters.", false},
-    {"segmentDelimitersOneCharacter", "!SegmentDelimiters: <\n" + valid, "Error in segment delimiters.", false},
+    {"segmentDelimitersThreeWords", "!SegmentDelimiters: <> x\n" + valid, "Error in segment delimiters.",
+     false},
+    {"segmentDelimitersOneCharacter", "!SegmentDelimiters: <\n" + valid, "Error in segment delimiters.",
+     false},
     {"macroDelimitersThreeWords", "!MacroDelimiters: {} x\n" + valid, "Error in macro delimiters.", false},
     {"macroDelimitersOneCharacter", "!macrodelimiters: {\n" + valid, "Error in macro delimiters.", false},
     {"macroSymbolThreeWords", "!MacroSymbol: $ x\n" + valid, "Error in macro symbol.", false},
     {"macroSymbolOneWord", "!MacroSymbol:   # none\n" + valid, "Error in macro symbol.", false},
-    {"procedureMissing", "!ArgumentList: E e\n" + dictionary + templateSection, "Cannot locate procedure name.",
-     false},
+    {"procedureMissing", "!ArgumentList: E e\n" + dictionary + templateSection,
+     "Cannot locate procedure name.", false},
     {"procedureWithoutName", "!Procedure:   # dumpE\n!ArgumentList: E e\n" + dictionary + templateSection,
      "Cannot locate procedure name.", false},
-    {"argumentListMissing", "!Procedure: dumpE\n" + dictionary + templateSection, "Cannot locate argument list.",
-     false},
+    {"argumentListMissing", "!Procedure: dumpE\n" + dictionary + templateSection,
+     "Cannot locate argument list.", false},
     {"argumentListEmpty", "!Procedure: dumpE\n!ArgumentList:\n" + dictionary + templateSection,
      "Cannot locate argument list.", false},
     {"dictionaryBeginMissing", head + "<a{n}> <x> <%d>\n!EndDictionary\n" + templateSection,
@@ -57,43 +51,44 @@ const FailureCase failureCases[] = {
      "Cannot find dictionary.", false},
     {"dictionaryEndFirst", head + "!EndDictionary\n<a{n}> <x> <%d>\n!BeginDictionary\n" + templateSection,
      "Cannot find dictionary.", false},
-    {"dictionaryEmpty", head + "!BeginDictionary\n!EndDictionary\n" + templateSection, "Cannot find dictionary.",
-     false},
+    {"dictionaryEmpty", head + "!BeginDictionary\n!EndDictionary\n" + templateSection,
+     "Cannot find dictionary.", false},
     {"templateBeginMissing", head + dictionary + "x <a{1}>\n!EndTemplate\n", "Cannot find template.", false},
     {"templateEndMissing", head + dictionary + "!BeginTemplate\nx <a{1}>\n", "Cannot find template.", false},
-    {"templateEndFirst", head + dictionary + "!EndTemplate\nx <a{1}>\n!BeginTemplate\n", "Cannot find template.",
-     false},
+    {"templateEndFirst", head + dictionary + "!EndTemplate\nx <a{1}>\n!BeginTemplate\n",
+     "Cannot find template.", false},
     {"templateEmpty", head + dictionary + "!BeginTemplate\n!EndTemplate\n", "Cannot find template.", false},
     {"noDictionaryName", head + dictionary + "!BeginTemplate\nx <a{1}>\ny <b {2} >\n!EndTemplate\n",
      "b{} - Cannot locate unique dictionary name.\n", true},
     {"twoDictionaryNames",
      head + "!BeginDictionary\n<a{n}> <x> <%d>\n<a {m}> <y> <%d>\n!EndDictionary\n" + templateSection,
      "a{} - Cannot locate unique dictionary name.\n", true},
-    {"dictionaryLineWithTwoParts", head + "!BeginDictionary\n<a{n}> <e.a[$n]>\n!EndDictionary\n" + templateSection,
+    {"dictionaryLineWithTwoParts",
+     head + "!BeginDictionary\n<a{n}> <e.a[$n]>\n!EndDictionary\n" + templateSection,
      "Dictionary line lacks one of its three delimited parts: <a{n}> <e.a[$n]>", false},
     {"segmentWithoutClose", head + dictionary + "!BeginTemplate\nx <a{1}\n!EndTemplate\n",
      "Segment without its closing delimiter in template line: x <a{1}", true},
-    {"moreThan1024Lines", valid + std::string(1025 - 7, '\n'), "The specification has more than 1024 lines.",
+    {"moreThan1024Lines", valid + std::string(1025 - 8, '\n'), "The specification has more than 1024 lines.",
      false},
     {"lineOver254Characters", valid + std::string(255, 'x') + "\n",
-     "Line 8 of the specification is longer than 254 characters.", false},
-    {"moreThan63Words", wordyLine + "\n" + valid, "Directive line has more than 63 words: " + wordyLine, false},
+     "Line 9 of the specification is longer than 254 characters.", false},
+    {"moreThan63Words", wordyLine + "\n" + valid, "Directive line has more than 63 words: " + wordyLine,
+     false},
     {"wordOver127Characters", longWordLine + "\n" + valid,
      "Directive word longer than 127 characters: " + longWordLine, false},
     {"dictionaryPartOver127Characters",
      head + "!BeginDictionary\n" + longPartLine + "\n!EndDictionary\n" + templateSection,
      "Dictionary part longer than 127 characters: " + longPartLine, false},
-    {"segmentTextOver127Characters", head + dictionary + "!BeginTemplate\n" + longSegmentLine + "\n!EndTemplate\n",
+    {"segmentTextOver127Characters",
+     head + dictionary + "!BeginTemplate\n" + longSegmentLine + "\n!EndTemplate\n",
      "Segment text longer than 127 characters in template line: " + longSegmentLine, true},
     {"expansionOver255Characters",
      head + "!BeginDictionary\n<a{n}> <" + repeated("$n", 52) + "> <%d>\n!EndDictionary\n" +
          "!BeginTemplate\n<a{12345}>\n!EndTemplate\n",
      "a{12345} - Value expression longer than 255 characters after expansion.", true},
-    {"headOver500Characters",
-     "!Procedure: d\n!ArgumentList:" + repeated(" " + std::string(125, 'a'), 4) + "\n" + dictionary +
-         templateSection,
-     "Routine name and argument list longer than 500 characters.", false},
 };
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
 class FormgenSpecFailure : public testing::TestWithParam<FailureCase> {};
 

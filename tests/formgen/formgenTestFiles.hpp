@@ -29,6 +29,14 @@ inline std::string workDirectory(const std::string &name) {
   return dir.string();
 }
 
+inline std::string repeated(const std::string &text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) {
+    result += text;
+  }
+  return result;
+}
+
 inline l1test::RunResult runFormgen(const std::vector<std::string> &args) {
   return l1test::runProgram(FORMGEN_PATH, args, {});
 }

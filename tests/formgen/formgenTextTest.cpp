@@ -17,6 +17,8 @@ struct TextCase {
   const char *expected;
 };
 
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.expected; }
+
 class FormgenText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(FormgenText, WritesTheExpectedRoutine) {
@@ -34,46 +36,35 @@ TEST_P(FormgenText, WritesTheExpectedRoutine) {
   EXPECT_EQ(readFile(output), readFile(std::string(FORMGEN_FIXTURES) + "/" + c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Specifications, FormgenText,
-    testing::Values(TextCase{"plain.form", false, "plain.expected"},
-                    TextCase{"plain.form", true, "plainRevision.expected"},
-                    TextCase{"segments.form", false, "segments.expected"},
-                    TextCase{"delimiters.form", false, "delimiters.expected"}),
-    [](const testing::TestParamInfo<TextCase> &info) {
-      return std::filesystem::path(info.param.expected).stem().string();
-    });
+INSTANTIATE_TEST_SUITE_P(Specifications, FormgenText,
+                         testing::Values(TextCase{"plain.form", false, "plain.expected"},
+                                         TextCase{"plain.form", true, "plainRevision.expected"},
+                                         TextCase{"segments.form", false, "segments.expected"},
+                                         TextCase{"delimiters.form", false, "delimiters.expected"}),
+                         [](const testing::TestParamInfo<TextCase> &info) {
+                           return std::filesystem::path(info.param.expected).stem().string();
+                         });
 
 // Every limit of the format at its maximum is accepted: 1024 lines, a line of
-// 254 characters, 63 words, words and parts of 127 characters, an expansion
-// of 255 characters and a head of 500 characters.
+// 254 characters, 63 words, words and parts of 127 characters and an
+// expansion of 255 characters.
 TEST(FormgenLimits, SpecificationAtEveryLimitIsAccepted) {
   const std::string name = "d" + std::string(126, 'x');
-  std::string procedure = "!Procedure: " + name;
-  for (int i = 0; i < 61; ++i) {
-    procedure += " w";
-  }
-  const std::string arguments =
-      "!ArgumentList: T" + std::string(126, 't') + " r" + std::string(126, 'r') + " z" + std::string(115, 'z');
-  std::string expression;
-  for (int i = 0; i < 51; ++i) {
-    expression += "$n";
-  }
+  const std::string arguments = "!ArgumentList:" + repeated(" a", 62);
+  const std::string procedure = "!Procedure: " + name;
+  const std::string expression = repeated("$n", 51);
   const std::string format = "%3ld" + std::string(123, 'f');
-  std::string spec = procedure + "\n" + arguments + "\n!BeginDictionary\n<a{n}> <" + expression + "> <" + format +
-                     ">\n<b> <0> <%d>\n!EndDictionary\n!BeginTemplate\n<a{12345}>" + std::string(244, 'y') +
-                     "\n<b" + std::string(126, ' ') + ">\n!EndTemplate\n";
+  std::string spec = procedure + "\n" + arguments + "\n!BeginDictionary\n<a{n}> <" + expression + "> <" +
+                     format + ">\n<b> <0> <%d>\n!EndDictionary\n!BeginTemplate\n<a{12345}>" +
+                     std::string(244, 'y') + "\n<b" + std::string(126, ' ') + ">\n!EndTemplate\n";
   spec += std::string(1024 - 10, '\n');  // 10 lines so far
   const std::string dir = workDirectory("limits");
   writeFile(dir + "/limits.form", spec);
   const l1test::RunResult run = runFormgen({dir + "/limits.form", dir + "/limits.c"});
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  std::string expansion;
-  for (int i = 0; i < 51; ++i) {
-    expansion += "12345";
-  }
-  EXPECT_NE(readFile(dir + "/limits.c").find("   void " + name + "(T"), std::string::npos);
+  const std::string expansion = repeated("12345", 51);
+  EXPECT_NE(readFile(dir + "/limits.c").find("   void " + name + "(a a "), std::string::npos);
   EXPECT_NE(readFile(dir + "/limits.c").find(", " + expansion + ");\n"), std::string::npos);
 }
 

@@ -20,10 +20,11 @@ l1test::RecordBytes lowRateRecord(uint32_t t, uint16_t count) {
 TEST(GetGroupLoRates, DerivesOneRecordPerStoredRecord) {
   l1test::TempStore store;
   store.exportEnvironment();
-  const SecondsSince1996 t0 = cvtToSec1996_ymd_hms(980305, 120000);
+  // The day's first two records; the range starts inside the first one.
+  const SecondsSince1996 t0 = cvtToSec1996_ymd_hms(980305, 0);
   store.writeDayFile('v', 1998, 3, 5, "lp", {lowRateRecord(t0, 3), lowRateRecord(t0 + 256, 5)});
 
-  const L1_1VamLowPriorityRate *rates = getGroupLoRates_ve(t0, t0 + 1024, 1);
+  const L1_1VamLowPriorityRate *rates = getGroupLoRates_ve(t0 + 255, t0 + 1024, 1);
   std::size_t n = 0;
   while (rates[n].timeStamp != 0) ++n;
   ASSERT_EQ(n, 2u);

@@ -6,6 +6,7 @@
 //   1998-03-04 (day 794) 68515201, 1998-03-05 (day 795) 68601601,
 //   1998-03-06 (day 796) 68688001.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -447,6 +449,41 @@ TEST(Retrieval, MissingDayDirectoriesWarn) {
     EXPECT_EQ(r.out, "0");
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// Runs fn in a child that has no file descriptor left to open; the limit
+// is lifted again at exit for the sanitizer's own checks.
+RunResult runWithoutDescriptors(const std::function<void()> &fn) {
+  return runInChild([&] {
+    static rlimit saved;
+    getrlimit(RLIMIT_NOFILE, &saved);
+    std::atexit([] { setrlimit(RLIMIT_NOFILE, &saved); });
+    const rlimit three = {3, saved.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &three);
+    fn();
+  });
+}
+
+// A day file that counts records but cannot be opened ends the process:
+// in retrieval by its own test, in the prior lookup at the first read.
+TEST(Retrieval, DayFileThatCannotBeOpenedEndsTheProcess) {
+  TempStore store;
+  store.exportEnvironment();
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, march5, 10, 100));
+  store.writeDayFile('v', 1998, 3, 5, "ct", {commandTable(march5 + 3600, march5 + 40000)});
+  const std::string hskp = store.dayFilePath('v', 1998, 3, 5, "hsk");
+  const std::string tables = store.dayFilePath('v', 1998, 3, 5, "ct");
+  const RunResult retrieval = runWithoutDescriptors(
+      [&] { getSubsetOfDaysStructs(795, hskp.c_str(), "L1VamHskp", march5, march5 + 2000); });
+  EXPECT_EQ(retrieval.status, 1);
+  EXPECT_EQ(retrieval.err,
+            "getSubsetOfDaysStructs\n\t: Too many open files\nUnable to open file " + hskp + "\n\nExiting.\n\n");
+  const RunResult prior = runWithoutDescriptors([&] {
+    BeginEndPair pair;
+    getBeginEndSecsOfStructPriorTo(&pair, march5 + 5000, tables.c_str(), "L1VamCommandTable");
+  });
+  EXPECT_EQ(prior.status, 1);
+  EXPECT_EQ(prior.err, "readFromFile\n\t: Bad file descriptor\nTried reading 2284 bytes, read 4294967295\n\n\tExiting.\n\n");
 }
 
 TEST(Retrieval, DayFileNotAWholeNumberOfRecordsEndsTheProcess) {

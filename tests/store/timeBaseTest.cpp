@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "store/l1store.h"
 
@@ -195,6 +197,24 @@ TEST(TimeBase, DateToSeconds) {
     date.tm_sec = c.second;
     EXPECT_EQ(getSecondsSince1996FromDate(&date), c.seconds) << c.year << "/" << c.month << "/" << c.mday;
   }
+}
+
+// Day numbers and day starts are calendar differences: a local time zone
+// with daylight saving (here a summer date in New York rules) changes nothing.
+TEST(TimeBase, DayNumbersDoNotDependOnTheTimeZone) {
+  setenv("TZ", "EST5EDT,M4.1.0,M10.5.0", 1);
+  tzset();
+  EXPECT_EQ(getDay1996FromSecondsSince1996(47260801), 548);
+  EXPECT_EQ(getDay1996FromSecondsSince1996(47260801 + 86399), 548);
+  EXPECT_EQ(getDay1996FromSecondsSince1996(47260801 + 86400), 549);
+  struct tm date {};
+  date.tm_year = 97;
+  date.tm_mon = 6;
+  date.tm_mday = 1;
+  date.tm_isdst = 1;
+  EXPECT_EQ(getSecondsSince1996FromDate(&date), 47260801u);
+  unsetenv("TZ");
+  tzset();
 }
 
 TEST(TimeBase, ExpandUint16) {

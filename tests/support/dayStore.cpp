@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace l1test {
 
@@ -65,39 +66,46 @@ std::string datePart(int year, int month, int day) {
 
 }  // namespace
 
-TempStore::TempStore() {
+namespace {
+std::string makeTemporaryRoot() {
   char pattern[] = "/tmp/l1store-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("TempStore: mkdtemp failed");
-  root_ = pattern;
+  return pattern;
+}
+}  // namespace
+
+DayStore::DayStore(std::string root) : root_(std::move(root)) {
   std::filesystem::create_directories(base('v'));
   std::filesystem::create_directories(base('b'));
 }
 
+TempStore::TempStore() : DayStore(makeTemporaryRoot()) {}
+
 TempStore::~TempStore() {
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(root(), ignored);
 }
 
-std::string TempStore::root() const { return root_; }
+std::string DayStore::root() const { return root_; }
 
-std::string TempStore::base(char instrument) const { return root_ + "/data/lev1/" + instrumentDirectory(instrument); }
+std::string DayStore::base(char instrument) const { return root_ + "/data/lev1/" + instrumentDirectory(instrument); }
 
-std::string TempStore::dayDirectory(char instrument, int year, int month, int day) const {
+std::string DayStore::dayDirectory(char instrument, int year, int month, int day) const {
   char monthPart[16];
   std::snprintf(monthPart, sizeof monthPart, "%04d.%02d", year, month);
   return base(instrument) + "/" + monthPart + "/" + datePart(year, month, day);
 }
 
-std::string TempStore::dayFilePath(char instrument, int year, int month, int day, const std::string &suffix) const {
+std::string DayStore::dayFilePath(char instrument, int year, int month, int day, const std::string &suffix) const {
   return dayDirectory(instrument, year, month, day) + "/lev1." + instrumentDirectory(instrument) + "." +
          datePart(year, month, day) + "." + suffix;
 }
 
-void TempStore::makeDayDirectory(char instrument, int year, int month, int day) const {
+void DayStore::makeDayDirectory(char instrument, int year, int month, int day) const {
   std::filesystem::create_directories(dayDirectory(instrument, year, month, day));
 }
 
-void TempStore::writeRawDayFile(char instrument, int year, int month, int day, const std::string &suffix,
+void DayStore::writeRawDayFile(char instrument, int year, int month, int day, const std::string &suffix,
                                 const std::vector<uint8_t> &bytes) const {
   makeDayDirectory(instrument, year, month, day);
   const std::string path = dayFilePath(instrument, year, month, day, suffix);
@@ -106,14 +114,14 @@ void TempStore::writeRawDayFile(char instrument, int year, int month, int day, c
   if (!file) throw std::runtime_error("TempStore: cannot write " + path);
 }
 
-void TempStore::writeDayFile(char instrument, int year, int month, int day, const std::string &suffix,
+void DayStore::writeDayFile(char instrument, int year, int month, int day, const std::string &suffix,
                              const std::vector<RecordBytes> &records) const {
   std::vector<uint8_t> bytes = dayFileHeader();
   for (const RecordBytes &record : records) bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
   writeRawDayFile(instrument, year, month, day, suffix, bytes);
 }
 
-void TempStore::exportEnvironment() const {
+void DayStore::exportEnvironment() const {
   setenv("L1_VAM_DATA_BASE_DIRECTORY", base('v').c_str(), 1);
   setenv("L1_BOLM_DATA_BASE_DIRECTORY", base('b').c_str(), 1);
 }

@@ -32,16 +32,12 @@ RecordBytes placeHolder(std::size_t size, unsigned timeWord = 1);
 // The 32 bytes every day file written by TempStore starts with.
 const std::vector<uint8_t> &dayFileHeader();
 
-// A temporary store: a directory tree under /tmp, removed on destruction.
-// base('v') = <root>/data/lev1/vam (file prefix "lev1.vam."),
-// base('b') = <root>/data/lev1/bolm (file prefix "lev1.bolm.").
-// Both base directories exist from construction on.
-class TempStore {
+// A store of day files under root: base('v') = <root>/data/lev1/vam (file
+// prefix "lev1.vam."), base('b') = <root>/data/lev1/bolm (file prefix
+// "lev1.bolm.").  Both base directories exist from construction on.
+class DayStore {
  public:
-  TempStore();
-  ~TempStore();
-  TempStore(const TempStore &) = delete;
-  TempStore &operator=(const TempStore &) = delete;
+  explicit DayStore(std::string root);
 
   std::string root() const;
   std::string base(char instrument) const;  // 'v' or 'b'
@@ -59,6 +55,15 @@ class TempStore {
 
  private:
   std::string root_;
+};
+
+// A temporary store: a directory tree under /tmp, removed on destruction.
+class TempStore : public DayStore {
+ public:
+  TempStore();
+  ~TempStore();
+  TempStore(const TempStore &) = delete;
+  TempStore &operator=(const TempStore &) = delete;
 };
 
 struct RunResult {

@@ -1,0 +1,68 @@
+// Printed text of the DAC-offset record, through the object module alone.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "cmdtab/dumpL1VamDacOffset1.h"
+#include "tests/cmdtab/printedLines.hpp"
+
+namespace {
+
+using cmdtabtest::expectLines;
+using cmdtabtest::printedLines;
+using cmdtabtest::rep;
+
+static_assert(offsetof(L1VamDacOffset1, offsetM1b) == 1036);
+static_assert(offsetof(L1VamDacOffset1, offsetM2b) == 1164);
+static_assert(offsetof(L1VamDacOffset1, companion) == 1292);
+
+const std::string kZero = "   0 00  ";
+
+TEST(VamDacOffsetDump, AllZeroRecord) {
+  const L1VamDacOffset1 dacs{};
+  const auto lines = printedLines([&] { dumpL1VamDacOffset1(dacs); });
+  ASSERT_EQ(lines.size(), 134u);
+  expectLines(lines, {
+      {1, "VAM DACs - 01-Jan-1996 00:00:00.000000  S/C Clock: 0000000000  "},
+      {2, ""},
+      {3, "       --------Fine Matrix DAC--------         ---Offset----"},
+      {4, "       m1a-     m2a-     m1b-     m2b-         m1b-     m2b-"},
+      {5, " 00 " + rep(kZero, 4) + "    " + rep(kZero, 2)},
+      {68, " 63 " + rep(kZero, 4) + "    " + rep(kZero, 2)},
+      {69, ""},
+      {70, "       m1a+     m2a+     m1b+     m2b+         m1b+     m2b+"},
+      {71, " 00 " + rep(kZero, 4) + "    " + rep(kZero, 2)},
+      {134, " 63 " + rep(kZero, 4) + "    " + rep(kZero, 2)},
+  });
+}
+
+TEST(VamDacOffsetDump, ValuesWithTheirCompanions) {
+  L1VamDacOffset1 dacs{};
+  dacs.scClock = 4294967295u;
+  dacs.timeStamp = 47260801;  // 01-Jul-1997 00:00:00
+  dacs.microseconds = 123456;
+  dacs.fineM1a[0] = 65535;  // wider than three digits: the next segment follows directly
+  dacs.companion[0] = 0xff;
+  dacs.fineM2a[0] = 999;
+  dacs.companion[128] = 0xab;
+  dacs.offsetM2b[63] = 255;
+  dacs.companion[703] = 0x0e;
+  dacs.offsetM1b[64] = 1;
+  dacs.companion[576] = 0x10;
+  dacs.fineM1b[74] = 1000;
+  dacs.companion[330] = 0x01;
+  dacs.fineM2b[127] = 65535;  // its trailing blanks run over the template's four
+  dacs.companion[511] = 0xff;
+  const auto lines = printedLines([&] { dumpL1VamDacOffset1(dacs); });
+  ASSERT_EQ(lines.size(), 134u);
+  expectLines(lines, {
+      {1, "VAM DACs - 01-Jul-1997 00:00:00.123456  S/C Clock: 4294967295  "},
+      {5, " 00  65535 ff 999 ab  " + rep(kZero, 2) + "    " + rep(kZero, 2)},
+      {68, " 63 " + rep(kZero, 4) + "    " + kZero + " 255 0e  "},
+      {71, " 00 " + rep(kZero, 4) + "    " + "   1 10  " + kZero},
+      {81, " 10 " + rep(kZero, 2) + " 1000 01 " + kZero + "    " + rep(kZero, 2)},
+      {134, " 63 " + rep(kZero, 3) + " 65535 ff    " + rep(kZero, 2)},
+  });
+}
+
+}  // namespace
