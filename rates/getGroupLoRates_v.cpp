@@ -1,11 +1,8 @@
-#include <cstdlib>
-
+#include "cmdtab/level1Grouper.hpp"
 #include "rates/lowRates.h"
 
 L1VamLowPriorityRate *getGroupLoRates_v(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
-  static L1VamLowPriorityRate *pSaved = nullptr;
-  if (keep) free(pSaved);
-  auto *records = static_cast<L1VamLowPriorityRate *>(getStructs(start, stop, "L1VamLowPriorityRate"));
-  pSaved = keep ? records : nullptr;
-  return records;
+  static void *pSaved = nullptr;
+  return static_cast<L1VamLowPriorityRate *>(
+      groupLevel1(start, stop, keep, "L1VamLowPriorityRate", FreeingRule::whenKeeping, pSaved));
 }

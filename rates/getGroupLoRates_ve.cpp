@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include "rates/lowRates.h"
@@ -12,11 +11,8 @@ L1_1VamLowPriorityRate *getGroupLoRates_ve(SecondsSince1996 start, SecondsSince1
   std::size_t n = 0;
   while (level1[n].timeStamp != 0) ++n;
 
-  auto *rates = static_cast<L1_1VamLowPriorityRate *>(calloc(n + 1, sizeof(L1_1VamLowPriorityRate)));
-  if (rates == nullptr) {
-    fprintf(stderr, "ERROR: Cannot allocate %zu Level 1.1 low-priority rate records.\n", n + 1);
-    exit(1);
-  }
+  auto *rates = static_cast<L1_1VamLowPriorityRate *>(
+      allocateRecords(n + 1, sizeof(L1_1VamLowPriorityRate), "L1_1VamLowPriorityRate"));
   for (std::size_t i = 0; i < n; ++i) {
     const L1VamLowPriorityRate *in = &level1[i];
     L1_1VamLowPriorityRate *out = &rates[i];

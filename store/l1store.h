@@ -3,6 +3,7 @@
 #ifndef L1STORE_H
 #define L1STORE_H
 
+#include <stddef.h>
 #include <stdint.h>
 #include <time.h>
 
@@ -76,6 +77,10 @@ void getBeginEndSecsOfStructPriorTo(BeginEndPair *result, SecondsSince1996 t, co
                                     const char *name);
 int zeroLastStructIfValidAtStopTime(void *array, const char *name, SecondsSince1996 stop, int32_t n);
 int32_t countNonzeroStructsInArray(const void *array, const char *name);
+
+/* A zeroed block of count records of size bytes each.  A block that cannot
+ * be had ends the process with status 1 after a message naming the records. */
+void *allocateRecords(size_t count, size_t size, const char *what);
 
 #ifdef __cplusplus
 }

@@ -2,9 +2,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "store/storeInternal.hpp"
+
+namespace {
+
+[[noreturn]] void allocationFailed(uint64_t count, uint64_t size, const char *what) {
+  std::fprintf(stderr, "Unable to allocate %llu records of %llu bytes (%s).\n\nExiting.\n\n",
+               static_cast<unsigned long long>(count), static_cast<unsigned long long>(size), what);
+  std::exit(1);
+}
+
+}  // namespace
+
+void *allocateRecords(size_t count, size_t size, const char *what) {
+  void *block = std::calloc(count, size);
+  if (block == nullptr) allocationFailed(count, size, what);
+  return block;
+}
 
 namespace l1 {
 
@@ -13,12 +28,7 @@ void reserveRecords(RecordBuffer &buffer, const RecordKind &kind, int64_t more) 
   if (needed <= buffer.capacity) return;
   const uint64_t bytes = static_cast<uint64_t>(needed) * static_cast<uint64_t>(kind.size);
   void *grown = needed > INT32_MAX || bytes > SIZE_MAX ? nullptr : std::realloc(buffer.records, bytes);
-  if (grown == nullptr) {
-    std::fprintf(stderr, "Unable to allocate %llu bytes for %lld %s records.\n\nExiting.\n\n",
-                 static_cast<unsigned long long>(bytes), static_cast<long long>(needed),
-                 std::string(kind.name).c_str());
-    std::exit(1);
-  }
+  if (grown == nullptr) allocationFailed(static_cast<uint64_t>(needed), static_cast<uint64_t>(kind.size), kind.name.data());
   buffer.records = static_cast<unsigned char *>(grown);
   buffer.capacity = static_cast<int32_t>(needed);
 }
