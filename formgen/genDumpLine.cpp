@@ -39,10 +39,13 @@ void genDumpLine(std::FILE *out, std::size_t k, const std::string &templateLine,
     const std::size_t column = open;
     const std::size_t width = segmentText.size() + 2;
     std::fprintf(out, "         memset(line + %zu, (int) ' ', %zu);\n", column, width);
-    // Bounded to the characters left in the line, so that a value running
-    // past the line's end is clipped there.
-    std::fprintf(out, "         snprintf(segmentValue, strlen(line) + 1 - %zu, \"%s\", %s);\n", column,
+    // The value is formatted with a bound of what is left of the 256-byte
+    // line buffer from the segment's column; a value that runs past the
+    // template line's end extends the line and is terminated after it.
+    std::fprintf(out, "         snprintf(segmentValue, sizeof segmentValue - %zu, \"%s\", %s);\n", column,
                  entry.valueFormat.c_str(), expression.c_str());
+    std::fprintf(out, "         if (%zu + strlen(segmentValue) > strlen(line)) line[%zu + strlen(segmentValue)] = '\\0';\n",
+                 column, column);
     std::fprintf(out, "         memcpy(line + %zu, segmentValue, %s);\n", column, "strlen(segmentValue)");
     open = templateLine.find(delimiters.segmentOpen, close + 1);
   }

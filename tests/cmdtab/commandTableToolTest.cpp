@@ -1,5 +1,7 @@
 // The two command-table tools end to end: one stored (big-endian) table
-// whose validity holds the whole range prints with its values decoded.
+// whose validity holds the whole range prints with its values decoded, and
+// the choice of tables over a range (the table in force at the start, a
+// missing start day, the table still in force at the stop).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +77,147 @@ TEST(CommandTableTools, PrintTheTableInForceFollowedByTwoLineEnds) {
     EXPECT_EQ(lines[c.lines], "");
     EXPECT_EQ(lines[c.lines + 1], "");
     cmdtabtest::expectLines(lines, c.expected);
+  }
+}
+
+// Selection of tables over a range: every scenario runs on both tools and
+// is checked by the two time lines of each printed table.
+
+constexpr uint32_t kHour = 3600;
+constexpr uint32_t kMarch4 = 68515201;  // 04-Mar-1998 00:00:00
+constexpr uint32_t kMarch5 = 68601601;  // 05-Mar-1998 00:00:00
+
+struct Table {
+  uint32_t start;
+  uint32_t stop;
+  const char *startText;
+  const char *stopText;
+};
+
+const Table kMarch4Day{kMarch4 + 8 * kHour, kMarch4 + 20 * kHour, "04-Mar-1998 08:00:00", "04-Mar-1998 20:00:00"};
+const Table kOvernight{kMarch4 + 20 * kHour, kMarch5 + 6 * kHour, "04-Mar-1998 20:00:00", "05-Mar-1998 06:00:00"};
+const Table kSmallHours{kMarch5 + 1 * kHour, kMarch5 + 6 * kHour, "05-Mar-1998 01:00:00", "05-Mar-1998 06:00:00"};
+const Table kMorning{kMarch5 + 6 * kHour, kMarch5 + 12 * kHour, "05-Mar-1998 06:00:00", "05-Mar-1998 12:00:00"};
+const Table kAfternoon{kMarch5 + 12 * kHour, kMarch5 + 18 * kHour, "05-Mar-1998 12:00:00", "05-Mar-1998 18:00:00"};
+
+struct DayFile {
+  int day;  // of March 1998
+  std::vector<Table> tables;
+};
+
+struct Warning {
+  enum Kind { Directory, File } kind;  // a missing day directory or start-day file
+  int day;
+};
+
+struct Scenario {
+  const char *name;
+  std::vector<DayFile> files;
+  std::vector<int> emptyDirectories;  // days with a directory but no file
+  std::vector<std::string> args;
+  std::vector<Table> printed;
+  std::vector<Warning> warnings;
+};
+
+std::vector<Scenario> scenarios() {
+  const std::vector<DayFile> threeOnMarch5 = {{4, {kMarch4Day}}, {5, {kSmallHours, kMorning, kAfternoon}}};
+  return {
+      {"table of the previous day in force at the start",
+       {{4, {kMarch4Day, kOvernight}}, {5, {kMorning, kAfternoon}}}, {},
+       {"980305", "020000", "980305", "190000"}, {kOvernight, kMorning, kAfternoon}, {}},
+      // The previous day's table ended before the start: the start itself
+      // begins the retrieval.  Also the whole day with short arguments.
+      {"whole day", threeOnMarch5, {},
+       {"980305", "0", "980305", "235959"}, {kSmallHours, kMorning, kAfternoon}, {}},
+      {"start day's file missing", {{4, {kMarch4Day, kOvernight}}}, {5},
+       {"980305", "020000", "980305", "050000"}, {kOvernight}, {{Warning::File, 5}}},
+      // Each path built for March 5 warns: the lookup, the count, the read.
+      {"start day's directory missing", {{4, {kMarch4Day, kOvernight}}}, {},
+       {"980305", "020000", "980305", "050000"}, {kOvernight},
+       {{Warning::Directory, 5}, {Warning::File, 5}, {Warning::Directory, 5}, {Warning::Directory, 5}}},
+      {"start and stop inside one table", threeOnMarch5, {},
+       {"980305", "070000", "980305", "080000"}, {kMorning}, {}},
+      {"last table in force at the stop left out", threeOnMarch5, {},
+       {"980305", "020000", "980305", "130000"}, {kSmallHours, kMorning}, {}},
+      {"stop at the last table's stop time", threeOnMarch5, {},
+       {"980305", "020000", "980305", "180000"}, {kSmallHours, kMorning}, {}},
+      {"stop one second after the last table's stop time", threeOnMarch5, {},
+       {"980305", "020000", "980305", "180001"}, {kSmallHours, kMorning, kAfternoon}, {}},
+      {"range after the last table's stop", threeOnMarch5, {},
+       {"980305", "190000", "980305", "200000"}, {}, {}},
+      // The lookup of the table in force goes back to March 4, whose
+      // directory is missing; the one table of March 5 begins after the stop.
+      {"range before the first table", {{5, {kMorning}}}, {},
+       {"980305", "0", "980305", "030000"}, {}, {{Warning::Directory, 4}}},
+  };
+}
+
+struct Tool {
+  const char *path;
+  char instrument;
+  std::size_t size;
+  std::size_t lines;      // printed by the dump routine
+  const char *title;      // before the start time on line 1
+  int stopIndent;         // blanks before the stop time on line 2
+};
+
+const Tool kTools[] = {
+    {VAM_CMDTAB_TOOL, 'v', 2284, 154, "VAM Command Table - ", 20},
+    {BOLM_CMDTAB_TOOL, 'b', 1548, 104, "BOLM Command Table - ", 21},
+};
+
+// Lines 1 and 2 of every printed table, after checking that the output is
+// whole tables each followed by two empty lines.
+std::vector<std::string> timeLinesOfPrintedTables(const std::string &out, std::size_t tableLines) {
+  const std::vector<std::string> lines = cmdtabtest::splitLines(out);
+  const std::size_t block = tableLines + 2;
+  EXPECT_EQ(lines.size() % block, 0u) << lines.size() << " lines";
+  std::vector<std::string> timeLines;
+  for (std::size_t b = 0; b + block <= lines.size(); b += block) {
+    timeLines.push_back(lines[b]);
+    timeLines.push_back(lines[b + 1]);
+    EXPECT_EQ(lines[b + tableLines], "");
+    EXPECT_EQ(lines[b + tableLines + 1], "");
+  }
+  return timeLines;
+}
+
+std::string expectedErr(const Scenario &s, const Tool &tool, const l1test::DayStore &store) {
+  std::string err;
+  for (const Warning &w : s.warnings) {
+    if (w.kind == Warning::Directory)
+      err += "WARNING: Directory " + store.dayDirectory(tool.instrument, 1998, 3, w.day) + " does not exist.\n\n";
+    else
+      err += "WARNING: File " + store.dayFilePath(tool.instrument, 1998, 3, w.day, "ct") +
+             " does not exist.\nNo data that day? Checking previous days events.\n\n";
+  }
+  return err;
+}
+
+TEST(CommandTableTools, PrintTheTablesInForceOverTheRange) {
+  const std::string clock = ".000000    S/C Clock: 0000000000 ";
+  for (const Tool &tool : kTools) {
+    for (const Scenario &s : scenarios()) {
+      SCOPED_TRACE(std::string(tool.path) + ": " + s.name);
+      l1test::TempStore store;
+      for (const DayFile &f : s.files) {
+        std::vector<l1test::RecordBytes> records;
+        for (const Table &t : f.tables)
+          records.push_back(l1test::RecordBytes(tool.size).put32(8, t.start).put32(16, t.stop));
+        store.writeDayFile(tool.instrument, 1998, 3, f.day, "ct", records);
+      }
+      for (int day : s.emptyDirectories) store.makeDayDirectory(tool.instrument, 1998, 3, day);
+
+      const l1test::RunResult result = l1test::runTool(tool.path, s.args, store);
+      EXPECT_EQ(result.status, 0);
+      EXPECT_EQ(result.err, expectedErr(s, tool, store));
+      std::vector<std::string> expected;
+      for (const Table &t : s.printed) {
+        expected.push_back(tool.title + std::string(t.startText) + clock);
+        expected.push_back(sp(tool.stopIndent) + t.stopText + clock);
+      }
+      EXPECT_EQ(timeLinesOfPrintedTables(result.out, tool.lines), expected);
+    }
   }
 }
 

@@ -129,6 +129,7 @@ TEST(FormgenCommandLine, FailuresOfArgumentsAndFiles) {
       {{dir, dir + "/out.c"}, "Cannot read specification file " + dir + "."},
       {{dir + "/valid.form", dir + "/no/such/dir/out.c"},
        "Cannot create output file " + dir + "/no/such/dir/out.c."},
+      {{dir + "/valid.form", "/dev/full"}, "Cannot write output file /dev/full."},
   };
   for (const auto &c : cases) {
     const l1test::RunResult run = runFormgen(c.args);

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   }
   std::vector<std::string> lines;
-  bool read = true;
+  bool readable = true;
   try {
     lines = readSpecLines(spec);
   } catch (const FormgenFailure &) {
-    read = false;  // rejected specifications are an expected outcome
+    readable = false;  // rejected specifications are an expected outcome
   }
   std::fclose(spec);
-  if (!read) {
+  if (!readable) {
     return 0;
   }
   try {
