@@ -23,7 +23,7 @@ l1test::RecordBytes lowPriorityRate(uint32_t time, uint32_t clock) {
   l1test::RecordBytes record(1420);
   record.put32(0, clock).put32(4, time).put32(8, 0);
   for (uint32_t j = 0; j < 213; ++j) record.put16(12 + 2 * j, static_cast<uint16_t>(pattern(time, j, 2500)));
-  record.put16(416, 3500).put16(418, 3400).put16(420, 3300);  // live times
+  record.put16(416, 0x7700).put16(418, 0x76F0).put16(420, 0x76E0);  // live times near 230 s
   for (uint32_t k = 0; k < 96 * 4; ++k) record.put16(438 + 2 * k, static_cast<uint16_t>(pattern(time + 7, k, 60)));
   record.put8(1206 + 5, 0x01).put8(1419, 0x00);
   return record;
