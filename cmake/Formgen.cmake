@@ -33,8 +33,11 @@ function(add_dump_routine target spec)
     COMMENT "Generating dump routine ${name}.c"
     VERBATIM)
   target_sources(${target} PRIVATE "${output}")
-  # The generated text names a table `template`, so it is compiled as C.
+  # The generated text names a table `template`, so it is compiled as C.  A
+  # routine is one long run of formatting statements in one function, on which
+  # the optimizer's passes take minutes; it only prints, so it is compiled
+  # without optimization.
   set_source_files_properties("${output}" PROPERTIES
     LANGUAGE C
-    COMPILE_OPTIONS "-Wall;-Wextra;-Wformat=2")
+    COMPILE_OPTIONS "-O0;-Wall;-Wextra;-Wformat=2")
 endfunction()

@@ -65,4 +65,28 @@ TEST(VamDacOffsetDump, ValuesWithTheirCompanions) {
   });
 }
 
+// Row 5 of both blocks: each of the twelve columns shows its own array entry
+// (5 in the minus block, 69 in the plus block) and its own companion byte.
+TEST(VamDacOffsetDump, EveryColumnWithItsCompanion) {
+  L1VamDacOffset1 dacs{};
+  dacs.fineM1a[5] = 101; dacs.companion[5] = 0x11;
+  dacs.fineM2a[5] = 102; dacs.companion[133] = 0x12;
+  dacs.fineM1b[5] = 103; dacs.companion[261] = 0x13;
+  dacs.fineM2b[5] = 104; dacs.companion[389] = 0x14;
+  dacs.offsetM1b[5] = 105; dacs.companion[517] = 0x15;
+  dacs.offsetM2b[5] = 106; dacs.companion[645] = 0x16;
+  dacs.fineM1a[69] = 201; dacs.companion[69] = 0x21;
+  dacs.fineM2a[69] = 202; dacs.companion[197] = 0x22;
+  dacs.fineM1b[69] = 203; dacs.companion[325] = 0x23;
+  dacs.fineM2b[69] = 204; dacs.companion[453] = 0x24;
+  dacs.offsetM1b[69] = 205; dacs.companion[581] = 0x25;
+  dacs.offsetM2b[69] = 206; dacs.companion[709] = 0x26;
+  const auto lines = printedLines([&] { dumpL1VamDacOffset1(dacs); });
+  ASSERT_EQ(lines.size(), 134u);
+  expectLines(lines, {
+      {10, " 05  101 11   102 12   103 13   104 14       105 15   106 16  "},
+      {76, " 05  201 21   202 22   203 23   204 24       205 25   206 26  "},
+  });
+}
+
 }  // namespace

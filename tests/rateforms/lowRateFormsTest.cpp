@@ -239,6 +239,25 @@ TEST(LowRateFormsLevel1, CompressedValuesPrintDecoded) {
                       });
 }
 
+// Counter i (livetim ... nhdwrej) stored as i + 1 with quality 0xa0 + i, the
+// quality of value number 202 + i.
+TEST(LowRateFormsLevel1, CountersWithTheirQualities) {
+  L1VamLowPriorityRate r{};
+  uint16_t *counters[11] = {&r.livetim, &r.helivet, &r.hylivet, &r.ntagint, &r.nvldint, &r.nevproc,
+                            &r.nrtproc, &r.nbadid,  &r.ncebful, &r.nrebful, &r.nhdwrej};
+  for (int i = 0; i < 11; ++i) {
+    *counters[i] = static_cast<uint16_t>(i + 1);
+    r.quality[202 + i] = static_cast<uint8_t>(0xa0 + i);
+  }
+  const auto single = printedLines([&] { dumpL1VamLowPriorityRateSingle(r); });
+  expectLines(single, {
+      {2, "livetim:        1.0 a0" + sp(5) + "ntagint:        4.0 a3" + sp(6) + "nbadid:        8.0 a7  "},
+      {3, "helivet:        2.0 a1" + sp(5) + "nvldint:        5.0 a4" + sp(5) + "ncebful:        9.0 a8  "},
+      {4, "hylivet:        3.0 a2" + sp(5) + "nevproc:        6.0 a5" + sp(5) + "nrebful:       10.0 a9  "},
+      {5, sp(27) + "nrtproc:        7.0 a6" + sp(5) + "nhdwrej:       11.0 aa  "},
+  });
+}
+
 // Buffer index k: stored count k, quality k, class counts k + c; every buffer
 // stands once, in the line and column group its number labels.
 TEST(LowRateFormsLevel1, BufferGrid) {
