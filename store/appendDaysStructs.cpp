@@ -35,8 +35,10 @@ void appendDaysStructs(Day1996 day, const char *path, const RecordKind &kind, Se
   const std::size_t size = static_cast<std::size_t>(kind.size);
   unsigned char *const blockStart = buffer.records + static_cast<std::size_t>(buffer.count) * size;
   lseek(fd, dayFileHeaderBytes + off_t{block.first} * kind.size, SEEK_SET);
-  readFromFile(fd, blockStart, static_cast<uint32_t>(static_cast<std::size_t>(m) * size));
+  const bool read = readFromFile(fd, blockStart, static_cast<uint32_t>(static_cast<std::size_t>(m) * size)) >= 0;
   close(fd);
+  // A failed read (reported, when failures do not end the process) adds nothing.
+  if (!read) return;
   unsigned char *kept = blockStart;
   for (unsigned char *record = blockStart, *end = blockStart + static_cast<std::size_t>(m) * size; record < end;
        record += size) {

@@ -17,12 +17,14 @@ void localTerminationProcedure(char *path) {
 
 // The file-name prefix: the components after "data", each followed by a
 // full stop, up to one that begins with a blank or a tab.  Returns false
-// after its message when "data" appears twice.
+// after its message when "data" appears twice, even after the component
+// that ends the prefix.
 bool buildPrefix(const char *base, char *prefix) {
   char copy[l1::pathBufferBytes];
   std::strcpy(copy, base);
   prefix[0] = '\0';
   bool afterData = false;
+  bool prefixEnded = false;
   for (char *component = std::strtok(copy, "/"); component != nullptr; component = std::strtok(nullptr, "/")) {
     if (!afterData) {
       afterData = std::strcmp(component, "data") == 0;
@@ -33,7 +35,8 @@ bool buildPrefix(const char *base, char *prefix) {
       std::fprintf(stderr, " directory \"%s\"\n", base);
       return false;
     }
-    if (component[0] == ' ' || component[0] == '\t') break;
+    if (component[0] == ' ' || component[0] == '\t') prefixEnded = true;
+    if (prefixEnded) continue;
     std::strcat(prefix, component);
     std::strcat(prefix, ".");
   }

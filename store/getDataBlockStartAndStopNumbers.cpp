@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <vector>
 
 #include "store/storeInternal.hpp"
@@ -5,11 +7,12 @@
 namespace {
 
 // First record from index on whose time word is greater than limit; count
-// when there is none.  Reads one record at a time.
+// when there is none.  One positioning, then one read per record.
 int32_t scanForward(int fd, int32_t index, int32_t count, const l1::RecordKind &kind, uint32_t limit) {
   std::vector<unsigned char> record(static_cast<std::size_t>(kind.size));
+  lseek(fd, l1::dayFileHeaderBytes + off_t{index} * kind.size, SEEK_SET);
   for (; index < count; ++index) {
-    l1::readRecordAt(fd, index, kind, record.data());
+    l1::readNextRecord(fd, kind, record.data());
     if (l1::timeWordOf(record.data(), kind) > limit) break;
   }
   return index;

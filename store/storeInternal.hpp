@@ -23,8 +23,10 @@ const RecordKind &requireRecordKind(const char *name, const char *headLine);
 // Converts one record as read from a day file to host byte order.
 void decodeRecord(void *record, const RecordKind &kind);
 
-// Reads record index of an open day file into buffer (decoded).
+// Reads record index of an open day file into buffer (decoded); or the
+// record at the file's current position.
 void readRecordAt(int fd, int32_t index, const RecordKind &kind, void *buffer);
+void readNextRecord(int fd, const RecordKind &kind, void *buffer);
 
 // Time word and stop word of a decoded record.
 uint32_t timeWordOf(const void *record, const RecordKind &kind);

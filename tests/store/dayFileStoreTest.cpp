@@ -98,7 +98,8 @@ TEST(DayFileStore, MissingDayDirectoryWarnsAndStillGivesThePath) {
 TEST(DayFileStore, PathFailuresEndTheProcess) {
   TempStore store;
   const std::string root = store.root();
-  for (const char *directory : {"/x/data/a/data", "/x/y", "/x/data/ a"}) std::filesystem::create_directories(root + directory);
+  for (const char *directory : {"/x/data/a/data", "/x/data/a/ b/data", "/x/y", "/x/data/ a"})
+    std::filesystem::create_directories(root + directory);
   const struct {
     const char *variable;  // value of the Vam variable, below the root; nullptr: unset
     char instrument;
@@ -111,6 +112,8 @@ TEST(DayFileStore, PathFailuresEndTheProcess) {
        "\"data\" directory and/or its subdirectories not found in base directory \"" + root + "/x/data/ a\"\n"},
       {"/x/data/a/data", 'v',
        "Directory \"data\" appears multiple times in base directory \"" + root + "/x/data/a/data\"\n"},
+      {"/x/data/a/ b/data", 'v',  // also after the component that ends the prefix
+       "Directory \"data\" appears multiple times in base directory \"" + root + "/x/data/a/ b/data\"\n"},
       {"/missing/data/a", 'v', "The base directory " + root + "/missing/data/a does not exist.\n"},
       {nullptr, 'v', "The environment variable L1_VAM_DATA_BASE_DIRECTORY\nhas not been defined.\n"},
       {"/x/data/a", 'x', "Invalid instrument ID: x.\n"},
@@ -189,6 +192,19 @@ TEST(DayFileStore, FileNotAWholeNumberOfRecordsEndsTheProcess) {
   const RunResult r = runInChild([&] { getFilesStructCount(path.c_str(), 68, 1); });
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "non-integral number of structs calculated for " + path + "\nExiting.\n\n");
+}
+
+// 28256364 records of 152 bytes are 4294967328 bytes, more than 32 bits
+// can count (a sparse file: nothing is written).
+TEST(DayFileStore, FileOfMoreThanFourGibibytesOfRecordsEndsTheProcess) {
+  TempStore store;
+  store.writeRawDayFile('v', 1998, 3, 5, "hsk", l1test::dayFileHeader());
+  const std::string path = store.dayFilePath('v', 1998, 3, 5, "hsk");
+  std::filesystem::resize_file(path, 32 + 152ull * 28256364);
+  const RunResult r = runInChild([&] { std::printf("%d", getFilesStructCount(path.c_str(), 152, 1)); });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "non-integral number of structs calculated for " + path + "\nExiting.\n\n");
+  EXPECT_EQ(r.out, "");
 }
 
 TEST(DayFileStore, FileShorterThanItsHeaderEndsTheProcess) {

@@ -150,8 +150,23 @@ TEST(TimeBase, DayNumbers) {
     SecondsSince1996 seconds;
     Day1996 day;
   } cases[] = {{0, 1}, {43200, 1}, {86399, 1}, {86400, 2}, {47174400, 547}, {47260799, 547}, {47260800, 547},
-               {47260801, 548}, {68601600, 794}, {68601601, 795}, {68688000, 795}, {68688001, 796}};
+               {47260801, 548}, {68601600, 794}, {68601601, 795}, {68688000, 795}, {68688001, 796},
+               // 24855 days after 1996-01-01 (in the month table: 1 December 2040 plus 8449 days),
+               // whose start 2147472001 lies within a day of the largest signed 32-bit value
+               {2147472001, 24856}};
   for (const auto &c : cases) EXPECT_EQ(getDay1996FromSecondsSince1996(c.seconds), c.day) << c.seconds;
+}
+
+// The day number is taken through the shared broken-down record, which is
+// left holding 1 January 1996 (a Monday) like every record converted to seconds.
+TEST(TimeBase, DayNumberLeavesTheSharedRecordAtTheEpoch) {
+  const struct tm *shared = getDateFromSecondsSince1996(68637601);
+  EXPECT_EQ(getDay1996FromSecondsSince1996(47260801), 548);
+  EXPECT_EQ(shared->tm_year, 96);
+  EXPECT_EQ(shared->tm_mon, 0);
+  EXPECT_EQ(shared->tm_mday, 1);
+  EXPECT_EQ(shared->tm_hour, 0);
+  EXPECT_EQ(shared->tm_wday, 1);
 }
 
 TEST(TimeBase, DateOfDayNumber) {
