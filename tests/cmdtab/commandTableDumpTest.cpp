@@ -5,14 +5,14 @@
 #include <cstddef>
 
 #include "cmdtab/dumpRoutines.h"
-#include "tests/cmdtab/printedLines.hpp"
+#include "tests/support/printedLines.hpp"
 
 namespace {
 
-using cmdtabtest::expectLines;
-using cmdtabtest::printedLines;
-using cmdtabtest::rep;
-using cmdtabtest::sp;
+using l1test::expectLines;
+using l1test::printedLines;
+using l1test::rep;
+using l1test::sp;
 
 // Companion k of a table lies at 1206 + k (first instrument) or 870 + k
 // (second instrument).

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/cmdtab/printedLines.hpp"
+#include "tests/support/printedLines.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {
 
-using cmdtabtest::rep;
-using cmdtabtest::sp;
+using l1test::rep;
+using l1test::sp;
 
 constexpr uint32_t kTenOClock = 68637601;  // 05-Mar-1998 10:00:00
 constexpr uint32_t kElevenOClock = 68641201;
@@ -23,7 +23,7 @@ struct ToolCase {
   char instrument;
   l1test::RecordBytes table;
   std::size_t lines;  // printed by the dump routine
-  std::vector<cmdtabtest::ExpectedLine> expected;
+  std::vector<l1test::ExpectedLine> expected;
 };
 
 l1test::RecordBytes tableHeader(std::size_t size) {
@@ -72,11 +72,11 @@ TEST(CommandTableTools, PrintTheTableInForceFollowedByTwoLineEnds) {
         l1test::runTool(c.path, {"980305", "100000", "980305", "103000"}, store);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    const std::vector<std::string> lines = cmdtabtest::splitLines(result.out);
+    const std::vector<std::string> lines = l1test::splitLines(result.out);
     ASSERT_EQ(lines.size(), c.lines + 2);
     EXPECT_EQ(lines[c.lines], "");
     EXPECT_EQ(lines[c.lines + 1], "");
-    cmdtabtest::expectLines(lines, c.expected);
+    l1test::expectLines(lines, c.expected);
   }
 }
 
@@ -169,7 +169,7 @@ const Tool kTools[] = {
 // Lines 1 and 2 of every printed table, after checking that the output is
 // whole tables each followed by two empty lines.
 std::vector<std::string> timeLinesOfPrintedTables(const std::string &out, std::size_t tableLines) {
-  const std::vector<std::string> lines = cmdtabtest::splitLines(out);
+  const std::vector<std::string> lines = l1test::splitLines(out);
   const std::size_t block = tableLines + 2;
   EXPECT_EQ(lines.size() % block, 0u) << lines.size() << " lines";
   std::vector<std::string> timeLines;

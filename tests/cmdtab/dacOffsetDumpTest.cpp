@@ -4,13 +4,13 @@
 #include <cstddef>
 
 #include "cmdtab/dumpL1VamDacOffset1.h"
-#include "tests/cmdtab/printedLines.hpp"
+#include "tests/support/printedLines.hpp"
 
 namespace {
 
-using cmdtabtest::expectLines;
-using cmdtabtest::printedLines;
-using cmdtabtest::rep;
+using l1test::expectLines;
+using l1test::printedLines;
+using l1test::rep;
 
 static_assert(offsetof(L1VamDacOffset1, offsetM1b) == 1036);
 static_assert(offsetof(L1VamDacOffset1, offsetM2b) == 1164);

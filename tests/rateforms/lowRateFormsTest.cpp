@@ -8,23 +8,12 @@
 
 #include "rates/dumpRoutines.h"
 #include "tests/support/dayStore.hpp"
+#include "tests/support/printedLines.hpp"
 
 namespace {
 
-std::string sp(int n) { return std::string(n, ' '); }
-
-// Lines printed by fn (each ended by '\n').
-std::vector<std::string> printedLines(const std::function<void()> &fn) {
-  const l1test::RunResult result = l1test::runInChild(fn);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out.empty() || result.out.back() == '\n');
-  std::vector<std::string> lines;
-  std::string::size_type begin = 0;
-  for (std::string::size_type end; (end = result.out.find('\n', begin)) != std::string::npos; begin = end + 1)
-    lines.push_back(result.out.substr(begin, end - begin));
-  return lines;
-}
+using l1test::printedLines;
+using l1test::sp;
 
 struct ExpectedLine {
   std::size_t index;  // from 0

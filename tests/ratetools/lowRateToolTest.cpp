@@ -9,21 +9,14 @@
 #include <vector>
 
 #include "tests/support/dayStore.hpp"
+#include "tests/support/printedLines.hpp"
 
 namespace {
 
 using l1test::RecordBytes;
 
-std::string sp(int n) { return std::string(n, ' '); }
-
-std::vector<std::string> splitLines(const std::string &text) {
-  EXPECT_TRUE(text.empty() || text.back() == '\n');
-  std::vector<std::string> lines;
-  std::string::size_type begin = 0;
-  for (std::string::size_type end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
-    lines.push_back(text.substr(begin, end - begin));
-  return lines;
-}
+using l1test::sp;
+using l1test::splitLines;
 
 // Byte offsets of the stored record.
 constexpr std::size_t kRecordSize = 1420;

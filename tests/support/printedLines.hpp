@@ -1,5 +1,5 @@
-// Lines that a print routine writes on standard output, captured in a child
-// process, and small helpers for writing expected lines.
+// Lines that a print routine or a tool writes on standard output, and small
+// helpers for writing expected lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "tests/support/dayStore.hpp"
 
-namespace cmdtabtest {
+namespace l1test {
 
 // The lines of a text in which every line ends with '\n'.
 inline std::vector<std::string> splitLines(const std::string &text) {
@@ -51,4 +51,4 @@ inline void expectLines(const std::vector<std::string> &lines, const std::vector
   }
 }
 
-}  // namespace cmdtabtest
+}  // namespace l1test
