@@ -50,19 +50,21 @@ const l1test::TempStore &store() {
 }
 
 // The same bytes with plain reads: for each day, one read of the records
-// from start to stop of that day.
+// from start to stop of that day into fresh memory, as retrieval returns.
 double plainReadSeconds(const Kind &kind, uint32_t start, uint32_t stop) {
   const auto begin = std::chrono::steady_clock::now();
-  std::vector<char> buffer;
   for (int day = 0; day < kind.days; ++day) {
     const uint32_t dayStart = march1998 + 86400u * static_cast<uint32_t>(day);
     if (stop < dayStart || start >= dayStart + 86400) continue;
     const uint32_t first = (start > dayStart ? start - dayStart : 0) / kind.period;
     const uint32_t last = ((stop < dayStart + 86399 ? stop : dayStart + 86399) - dayStart) / kind.period;
-    buffer.resize((last - first + 1) * kind.size);
+    const std::size_t bytes = (last - first + 1) * kind.size;
+    char *buffer = static_cast<char *>(std::malloc(bytes));
     const int fd = open(store().dayFilePath('v', 1998, 3, 1 + day, kind.suffix).c_str(), O_RDONLY);
-    benchmark::DoNotOptimize(pread(fd, buffer.data(), buffer.size(), 32 + first * kind.size));
+    lseek(fd, 32 + first * kind.size, SEEK_SET);
+    benchmark::DoNotOptimize(read(fd, buffer, bytes));
     close(fd);
+    std::free(buffer);
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }

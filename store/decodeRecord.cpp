@@ -1,7 +1,25 @@
-#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "store/storeInternal.hpp"
+
+namespace {
+
+template <typename Word, Word (*swap)(Word)>
+void swapRun(unsigned char *element, std::size_t count) {
+  for (unsigned char *end = element + count * sizeof(Word); element < end; element += sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, element, sizeof word);
+    word = swap(word);
+    std::memcpy(element, &word, sizeof word);
+  }
+}
+
+uint16_t swap16(uint16_t v) { return __builtin_bswap16(v); }
+uint32_t swap32(uint32_t v) { return __builtin_bswap32(v); }
+uint64_t swap64(uint64_t v) { return __builtin_bswap64(v); }
+
+}  // namespace
 
 namespace l1 {
 
@@ -10,10 +28,20 @@ namespace l1 {
 void decodeRecord(void *record, const RecordKind &kind) {
   if constexpr (std::endian::native == std::endian::big) return;
   unsigned char *bytes = static_cast<unsigned char *>(record);
-  for (const FieldRun &run : kind.layout)
-    for (unsigned char *element = bytes + run.offset, *end = element + run.width * run.count; element < end;
-         element += run.width)
-      std::reverse(element, element + run.width);
+  for (const FieldRun &run : kind.layout) {
+    unsigned char *first = bytes + run.offset;
+    switch (run.width) {
+      case 2:
+        swapRun<uint16_t, swap16>(first, run.count);
+        break;
+      case 4:
+        swapRun<uint32_t, swap32>(first, run.count);
+        break;
+      case 8:
+        swapRun<uint64_t, swap64>(first, run.count);
+        break;
+    }
+  }
 }
 
 }  // namespace l1
