@@ -8,8 +8,7 @@ L1_1VamLowPriorityRate *getGroupLoRates_ve(SecondsSince1996 start, SecondsSince1
   allocatedMemory = nullptr;
 
   L1VamLowPriorityRate *level1 = getGroupLoRates_v(start, stop, 0);
-  std::size_t n = 0;
-  while (level1[n].timeStamp != 0) ++n;
+  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1VamLowPriorityRate"));
 
   auto *rates = static_cast<L1_1VamLowPriorityRate *>(
       allocateRecords(n + 1, sizeof(L1_1VamLowPriorityRate), "L1_1VamLowPriorityRate"));
