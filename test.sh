@@ -10,6 +10,7 @@ else
   dir=build
   options=()
 fi
+options+=(-DL1_WERROR=ON)
 cmake -S . -B "$dir" "${options[@]}"
 cmake --build "$dir" -j "$(nproc)"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

@@ -1,9 +1,9 @@
 /* dumpL1VamDacOffset1: prints one L1VamDacOffset1 record as 134 lines on
  * standard output.  Generated from dumpL1VamDacOffset1.form. */
-#ifndef DUMPL1VAMDACOFFSET1_H
-#define DUMPL1VAMDACOFFSET1_H
+#ifndef CMDTAB_DUMPL1VAMDACOFFSET1_H
+#define CMDTAB_DUMPL1VAMDACOFFSET1_H
 
-#include "cmdtab/L1VamDacOffset1.h"
+#include "store/records/L1VamDacOffset1.h"
 
 #ifdef __cplusplus
 extern "C" {

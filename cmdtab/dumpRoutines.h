@@ -4,8 +4,8 @@
 #ifndef CMDTAB_DUMPROUTINES_H
 #define CMDTAB_DUMPROUTINES_H
 
-#include "cmdtab/L1BolmCommandTable.h"
-#include "cmdtab/L1VamCommandTable.h"
+#include "store/records/L1BolmCommandTable.h"
+#include "store/records/L1VamCommandTable.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -2,8 +2,8 @@
  * L1VamLowPriorityRate record: rates in counts per second, live times in
  * seconds, and a quality byte beside every value.  Rate order, buffers
  * (32 to 127) and classes as in the Level 1 record. */
-#ifndef L1_1VAMLOWPRIORITYRATE_H
-#define L1_1VAMLOWPRIORITYRATE_H
+#ifndef RATES_L1_1VAMLOWPRIORITYRATE_H
+#define RATES_L1_1VAMLOWPRIORITYRATE_H
 
 #include <stdint.h>
 

@@ -1,9 +1,9 @@
 /* Print routines of the first instrument's low-priority rates: the four
  * generated from their dump specifications and the two joins. */
-#ifndef DUMPROUTINES_H
-#define DUMPROUTINES_H
+#ifndef RATES_DUMPROUTINES_H
+#define RATES_DUMPROUTINES_H
 
-#include "rates/L1VamLowPriorityRate.h"
+#include "store/records/L1VamLowPriorityRate.h"
 #include "rates/L1_1VamLowPriorityRate.h"
 
 #ifdef __cplusplus

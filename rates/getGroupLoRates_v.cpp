@@ -1,4 +1,4 @@
-#include "cmdtab/level1Grouper.hpp"
+#include "frame/level1Grouper.hpp"
 #include "rates/lowRates.h"
 
 L1VamLowPriorityRate *getGroupLoRates_v(SecondsSince1996 start, SecondsSince1996 stop, int keep) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rates/L1VamLowPriorityRate.h"
+#include "store/records/L1VamLowPriorityRate.h"
 #include "rates/L1_1VamLowPriorityRate.h"
 #include "rates/uncompressVamValue.h"
 #include "store/l1store.h"

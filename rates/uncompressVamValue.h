@@ -1,7 +1,7 @@
 /* Decoding of the first instrument's 16-bit compressed counts.  Called by the
  * generated (C) print routines as well as by C++ code. */
-#ifndef UNCOMPRESSVAMVALUE_H
-#define UNCOMPRESSVAMVALUE_H
+#ifndef RATES_UNCOMPRESSVAMVALUE_H
+#define RATES_UNCOMPRESSVAMVALUE_H
 
 #include <stdint.h>
 

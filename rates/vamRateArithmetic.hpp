@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rates/L1VamLowPriorityRate.h"
+#include "store/records/L1VamLowPriorityRate.h"
 #include "rates/uncompressVamValue.h"
 
 // Floors of the divisors: live times in seconds, counters per second.

@@ -1,7 +1,7 @@
 // The record catalogue: every Level 1 record kind with its size, period,
-// day-file suffix, instrument, time words and byte layout.  Constexpr, so
-// record structs check their size and field offsets against it at compile
-// time (see L1_CHECK_FIELD).
+// day-file suffix, instrument, time words and byte layout.  The layout comes
+// from the kind's field list (store/records/); a list that does not add up
+// to the size given here fails the build.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,30 @@
 #include <string_view>
 #include <type_traits>
 
-#include "recordLayouts.hpp"
+#include "store/records/BrowseBolm.h"
+#include "store/records/BrowseVam.h"
+#include "store/records/L1BolmCommandEcho.h"
+#include "store/records/L1BolmCommandTable.h"
+#include "store/records/L1BolmCommandTableA.h"
+#include "store/records/L1BolmDiagnosticEvent.h"
+#include "store/records/L1BolmEventCycle.h"
+#include "store/records/L1BolmHighPriorityRate.h"
+#include "store/records/L1BolmHskp.h"
+#include "store/records/L1BolmLowPriorityRate.h"
+#include "store/records/L1BolmSubset.h"
+#include "store/records/L1BolmSummary.h"
+#include "store/records/L1VamCommandEcho.h"
+#include "store/records/L1VamCommandTable.h"
+#include "store/records/L1VamDacOffset0.h"
+#include "store/records/L1VamDacOffset1.h"
+#include "store/records/L1VamDiagnosticEvent.h"
+#include "store/records/L1VamEventCycle.h"
+#include "store/records/L1VamHighPriorityRate.h"
+#include "store/records/L1VamHskp.h"
+#include "store/records/L1VamLowPriorityRate.h"
+#include "store/records/L1VamSubset.h"
+#include "store/records/L1VamSummary.h"
+#include "store/records/recordFields.hpp"
 
 namespace l1 {
 
@@ -30,29 +53,29 @@ struct RecordKind {
 };
 
 inline constexpr RecordKind catalogue[] = {
-    {"BrowseVam", 'v', 152, 256, "bp0", TimeWord::browseDouble, false, WorkingStart::minusPeriodLessOne, layouts::BrowseVam},
-    {"L1VamCommandEcho", 'v', 96, 0, "ce", TimeWord::word1, false, WorkingStart::plusOne, layouts::L1VamCommandEcho},
-    {"L1VamCommandTable", 'v', 2284, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, layouts::L1VamCommandTable},
-    {"L1VamDacOffset0", 'v', 2060, 512, "do0", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamDacOffset0},
-    {"L1VamDacOffset1", 'v', 2060, 512, "do1", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamDacOffset1},
-    {"L1VamDiagnosticEvent", 'v', 676, 0, "de", TimeWord::word2, true, WorkingStart::inForce, layouts::L1VamDiagnosticEvent},
-    {"L1VamEventCycle", 'v', 75032, 256, "evt", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamEventCycle},
-    {"L1VamHighPriorityRate", 'v', 68, 32, "hp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamHighPriorityRate},
-    {"L1VamHskp", 'v', 152, 256, "hsk", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamHskp},
-    {"L1VamLowPriorityRate", 'v', 1420, 256, "lp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1VamLowPriorityRate},
-    {"L1VamSubset", 'v', 272, 1, "sub", TimeWord::word1, false, WorkingStart::same, layouts::L1VamSubset},
-    {"L1VamSummary", 'v', 28, 1, "sum", TimeWord::word1, false, WorkingStart::same, layouts::L1VamSummary},
-    {"BrowseBolm", 'b', 120, 256, "bp0", TimeWord::browseDouble, false, WorkingStart::minusPeriodLessOne, layouts::BrowseBolm},
-    {"L1BolmCommandEcho", 'b', 56, 0, "ce", TimeWord::word1, false, WorkingStart::plusOne, layouts::L1BolmCommandEcho},
-    {"L1BolmCommandTable", 'b', 1548, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, layouts::L1BolmCommandTable},
-    {"L1BolmCommandTableA", 'b', 1524, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, layouts::L1BolmCommandTableA},
-    {"L1BolmDiagnosticEvent", 'b', 2260, 0, "de", TimeWord::word2, true, WorkingStart::inForce, layouts::L1BolmDiagnosticEvent},
-    {"L1BolmEventCycle", 'b', 17144, 256, "evt", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1BolmEventCycle},
-    {"L1BolmHighPriorityRate", 'b', 24, 16, "hp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1BolmHighPriorityRate},
-    {"L1BolmHskp", 'b', 292, 256, "hsk", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1BolmHskp},
-    {"L1BolmLowPriorityRate", 'b', 784, 256, "lp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, layouts::L1BolmLowPriorityRate},
-    {"L1BolmSubset", 'b', 80, 1, "sub", TimeWord::word1, false, WorkingStart::same, layouts::L1BolmSubset},
-    {"L1BolmSummary", 'b', 24, 1, "sum", TimeWord::word1, false, WorkingStart::same, layouts::L1BolmSummary},
+    {"BrowseVam", 'v', 152, 256, "bp0", TimeWord::browseDouble, false, WorkingStart::minusPeriodLessOne, runsOf<BrowseVam>(152)},
+    {"L1VamCommandEcho", 'v', 96, 0, "ce", TimeWord::word1, false, WorkingStart::plusOne, runsOf<L1VamCommandEcho>(96)},
+    {"L1VamCommandTable", 'v', 2284, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, runsOf<L1VamCommandTable>(2284)},
+    {"L1VamDacOffset0", 'v', 2060, 512, "do0", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamDacOffset0>(2060)},
+    {"L1VamDacOffset1", 'v', 2060, 512, "do1", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamDacOffset1>(2060)},
+    {"L1VamDiagnosticEvent", 'v', 676, 0, "de", TimeWord::word2, true, WorkingStart::inForce, runsOf<L1VamDiagnosticEvent>(676)},
+    {"L1VamEventCycle", 'v', 75032, 256, "evt", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamEventCycle>(75032)},
+    {"L1VamHighPriorityRate", 'v', 68, 32, "hp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamHighPriorityRate>(68)},
+    {"L1VamHskp", 'v', 152, 256, "hsk", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamHskp>(152)},
+    {"L1VamLowPriorityRate", 'v', 1420, 256, "lp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1VamLowPriorityRate>(1420)},
+    {"L1VamSubset", 'v', 272, 1, "sub", TimeWord::word1, false, WorkingStart::same, runsOf<L1VamSubset>(272)},
+    {"L1VamSummary", 'v', 28, 1, "sum", TimeWord::word1, false, WorkingStart::same, runsOf<L1VamSummary>(28)},
+    {"BrowseBolm", 'b', 120, 256, "bp0", TimeWord::browseDouble, false, WorkingStart::minusPeriodLessOne, runsOf<BrowseBolm>(120)},
+    {"L1BolmCommandEcho", 'b', 56, 0, "ce", TimeWord::word1, false, WorkingStart::plusOne, runsOf<L1BolmCommandEcho>(56)},
+    {"L1BolmCommandTable", 'b', 1548, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, runsOf<L1BolmCommandTable>(1548)},
+    {"L1BolmCommandTableA", 'b', 1524, 0, "ct", TimeWord::word2, true, WorkingStart::inForce, runsOf<L1BolmCommandTableA>(1524)},
+    {"L1BolmDiagnosticEvent", 'b', 2260, 0, "de", TimeWord::word2, true, WorkingStart::inForce, runsOf<L1BolmDiagnosticEvent>(2260)},
+    {"L1BolmEventCycle", 'b', 17144, 256, "evt", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1BolmEventCycle>(17144)},
+    {"L1BolmHighPriorityRate", 'b', 24, 16, "hp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1BolmHighPriorityRate>(24)},
+    {"L1BolmHskp", 'b', 292, 256, "hsk", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1BolmHskp>(292)},
+    {"L1BolmLowPriorityRate", 'b', 784, 256, "lp", TimeWord::word1, false, WorkingStart::minusPeriodLessOne, runsOf<L1BolmLowPriorityRate>(784)},
+    {"L1BolmSubset", 'b', 80, 1, "sub", TimeWord::word1, false, WorkingStart::same, runsOf<L1BolmSubset>(80)},
+    {"L1BolmSummary", 'b', 24, 1, "sum", TimeWord::word1, false, WorkingStart::same, runsOf<L1BolmSummary>(24)},
 };
 
 // The catalogue entry of a name as the lookups match it: names containing
@@ -72,45 +95,9 @@ constexpr const RecordKind *findRecordKind(std::string_view name) {
   return i == std::size(catalogue) ? nullptr : &catalogue[i];
 }
 
-// Width of the element that starts at byte offset in a layout: 2, 4 or 8 for
-// a multi-byte element, 1 for a byte no run covers, 0 for an offset inside
-// an element.
-constexpr std::size_t widthAt(std::span<const FieldRun> layout, std::size_t offset) {
-  for (const FieldRun &run : layout) {
-    const std::size_t end = run.offset + std::size_t{run.width} * run.count;
-    if (offset >= run.offset && offset < end)
-      return (offset - run.offset) % run.width == 0 ? run.width : 0;
-  }
-  return 1;
-}
-
-// True when a field of elementWidth-byte elements, bytes long, at offset
-// matches the layout of the named kind element by element.
-constexpr bool layoutHasField(std::string_view kindName, std::size_t offset, std::size_t elementWidth,
-                              std::size_t bytes) {
-  const std::size_t index = findRecordKindIndex(kindName);
-  if (index == std::size(catalogue) || bytes % elementWidth != 0) return false;
-  for (std::size_t at = offset; at < offset + bytes; ++at) {
-    const std::size_t width = widthAt(catalogue[index].layout, at);
-    if (elementWidth == 1 ? width != 1 : width != ((at - offset) % elementWidth == 0 ? elementWidth : 0))
-      return false;
-  }
-  return true;
-}
-
 constexpr int32_t recordSize(std::string_view kindName) {
   const std::size_t index = findRecordKindIndex(kindName);
   return index == std::size(catalogue) ? -1 : catalogue[index].size;
 }
 
 }  // namespace l1
-
-// Checks one field of a record struct against the layout of the record kind
-// named like the struct.
-#define L1_CHECK_FIELD(Type, field)                                                           \
-  static_assert(l1::layoutHasField(#Type, offsetof(Type, field),                              \
-                                   sizeof(std::remove_all_extents_t<decltype(Type::field)>), \
-                                   sizeof(Type::field)),                                      \
-                #Type "." #field " does not match the layout of " #Type)
-#define L1_CHECK_SIZE(Type) \
-  static_assert(sizeof(Type) == l1::recordSize(#Type), "size of " #Type " does not match the catalogue")

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cmdtab/level1Grouper.hpp"
+#include "frame/level1Grouper.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {

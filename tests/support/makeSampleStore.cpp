@@ -6,18 +6,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "tests/support/dayStore.hpp"
+#include "tests/support/sampleStore.hpp"
 
+namespace l1sample {
 namespace {
-
-constexpr uint32_t firstDayStart = 68515201;  // 1998-03-04 00:00:00
-constexpr int firstDay = 4;
-constexpr int days = 3;
-
-// A small deterministic sequence for plausible-looking values.
-uint32_t pattern(uint32_t seed, uint32_t index, uint32_t range) {
-  return (seed * 2654435761u + index * 40503u) % range;
-}
 
 l1test::RecordBytes lowPriorityRate(uint32_t time, uint32_t clock) {
   l1test::RecordBytes record(1420);
@@ -56,26 +48,37 @@ l1test::RecordBytes bolmCommandTable(uint32_t start, uint32_t stop) { return com
 
 }  // namespace
 
+void writeVamLowRates(const l1test::DayStore &store) {
+  for (int d = 0; d < days; ++d) {
+    std::vector<l1test::RecordBytes> rates;
+    std::vector<l1test::RecordBytes> offsets;
+    for (uint32_t t = 0; t < 86400; t += 256) rates.push_back(lowPriorityRate(dayStart(d) + t + 12, dayStart(d) + t));
+    for (uint32_t t = 0; t < 86400; t += 512) offsets.push_back(dacOffset(dayStart(d) + t + 30, dayStart(d) + t));
+    store.writeDayFile('v', 1998, 3, firstDay + d, "lp", rates);
+    store.writeDayFile('v', 1998, 3, firstDay + d, "do1", offsets);
+  }
+}
+
+void writeCommandTables(const l1test::DayStore &store) {
+  for (int d = 0; d < days; ++d) {
+    const uint32_t change = dayStart(d) + 6 * 3600 + 1234;
+    store.writeDayFile('v', 1998, 3, firstDay + d, "ct",
+                       {vamCommandTable(dayStart(d) + 60, change - 1), vamCommandTable(change, dayStart(d) + 86400 + 59)});
+    store.writeDayFile('b', 1998, 3, firstDay + d, "ct",
+                       {bolmCommandTable(dayStart(d) + 90, change - 1), bolmCommandTable(change, dayStart(d) + 86400 + 89)});
+  }
+}
+
+}  // namespace l1sample
+
 int main(int argc, char **argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
     return 2;
   }
   const l1test::DayStore store(argv[1]);
-  for (int d = 0; d < days; ++d) {
-    const uint32_t dayStart = firstDayStart + 86400u * static_cast<uint32_t>(d);
-    std::vector<l1test::RecordBytes> rates;
-    std::vector<l1test::RecordBytes> offsets;
-    for (uint32_t t = 0; t < 86400; t += 256) rates.push_back(lowPriorityRate(dayStart + t + 12, dayStart + t));
-    for (uint32_t t = 0; t < 86400; t += 512) offsets.push_back(dacOffset(dayStart + t + 30, dayStart + t));
-    const uint32_t change = dayStart + 6 * 3600 + 1234;
-    store.writeDayFile('v', 1998, 3, firstDay + d, "lp", rates);
-    store.writeDayFile('v', 1998, 3, firstDay + d, "do1", offsets);
-    store.writeDayFile('v', 1998, 3, firstDay + d, "ct",
-                       {vamCommandTable(dayStart + 60, change - 1), vamCommandTable(change, dayStart + 86400 + 59)});
-    store.writeDayFile('b', 1998, 3, firstDay + d, "ct",
-                       {bolmCommandTable(dayStart + 90, change - 1), bolmCommandTable(change, dayStart + 86400 + 89)});
-  }
+  l1sample::writeCommandTables(store);
+  l1sample::writeVamLowRates(store);
   std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
               store.base('v').c_str(), store.base('b').c_str());
   return 0;

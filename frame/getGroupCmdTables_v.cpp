@@ -1,5 +1,5 @@
-#include "cmdtab/cmdtabGroupers.h"
-#include "cmdtab/level1Grouper.hpp"
+#include "frame/commandTableGroupers.h"
+#include "frame/level1Grouper.hpp"
 
 L1VamCommandTable *getGroupCmdTables_v(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static void *pSaved = nullptr;

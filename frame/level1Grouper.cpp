@@ -1,4 +1,4 @@
-#include "cmdtab/level1Grouper.hpp"
+#include "frame/level1Grouper.hpp"
 
 #include <cstdlib>
 

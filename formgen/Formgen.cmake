@@ -1,9 +1,11 @@
-# add_dump_routine(<target> <spec file>)
+# add_dump_routine(<target> <spec file> HEADER <header>)
 #
 # Generates a dump routine with formgen from a dump specification file (path
 # relative to the calling directory's source dir, or absolute) into
 # ${CMAKE_CURRENT_BINARY_DIR}/generated/<spec name>.c and compiles it into
-# <target> as C.  Call it in the directory that creates <target>.  The
+# <target> as C.  HEADER names the header (path from the project root) that
+# declares the routine for its callers: the generated text is compiled with
+# it included first, so a declaration that disagrees fails the build.  Call it in the directory that creates <target>.  The
 # specification's include lines are resolved through <target>'s include
 # directories (the project root is always one).  The routine is generated
 # again when the specification or formgen changes; when formgen fails, the
@@ -16,6 +18,10 @@
 get_filename_component(FORMGEN_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/../formgen/runFormgen.cmake" ABSOLUTE)
 
 function(add_dump_routine target spec)
+  cmake_parse_arguments(DUMP "" "HEADER" "" ${ARGN})
+  if(NOT DUMP_HEADER)
+    message(FATAL_ERROR "add_dump_routine(${target} ${spec}): HEADER names the header that declares the routine")
+  endif()
   if(IS_ABSOLUTE "${spec}")
     set(specPath "${spec}")
   else()
@@ -40,4 +46,5 @@ function(add_dump_routine target spec)
   set_source_files_properties("${output}" PROPERTIES
     LANGUAGE C
     COMPILE_OPTIONS "-O0;-Wall;-Wextra;-Wformat=2")
+  set_property(SOURCE "${output}" APPEND PROPERTY COMPILE_OPTIONS "-include;${PROJECT_SOURCE_DIR}/${DUMP_HEADER}")
 endfunction()

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cmdtab/printTool.hpp"
+#include "frame/printTool.hpp"
 
 namespace {
 

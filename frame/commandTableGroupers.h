@@ -4,8 +4,8 @@
 // caller owns it.
 #pragma once
 
-#include "cmdtab/L1BolmCommandTable.h"
-#include "cmdtab/L1VamCommandTable.h"
+#include "store/records/L1BolmCommandTable.h"
+#include "store/records/L1VamCommandTable.h"
 #include "store/l1store.h"
 
 L1VamCommandTable *getGroupCmdTables_v(SecondsSince1996 start, SecondsSince1996 stop, int keep);

@@ -1,0 +1,13 @@
+/* BrowseBolm (120 bytes): the words the store reads; the rest of the record is
+ * kept as stored bytes until a print routine needs its fields. */
+#ifndef STORE_RECORDS_BROWSEBOLM_H
+#define STORE_RECORDS_BROWSEBOLM_H
+
+#include "store/records/level1Record.h"
+
+#define BrowseBolm_FIELDS(FIELD) \
+  FIELD(double, timeStamp, ) /* SecondsSince1996 as a double */                                      \
+  FIELD(uint8_t, unlaid, [112]) /* the rest of the record, not laid out: stored bytes as they are */
+L1_RECORD(BrowseBolm)
+
+#endif

@@ -1,0 +1,14 @@
+/* L1BolmEventCycle (17144 bytes): the words the store reads; the rest of the record is
+ * kept as stored bytes until a print routine needs its fields. */
+#ifndef STORE_RECORDS_L1BOLMEVENTCYCLE_H
+#define STORE_RECORDS_L1BOLMEVENTCYCLE_H
+
+#include "store/records/level1Record.h"
+
+#define L1BolmEventCycle_FIELDS(FIELD) \
+  FIELD(uint32_t, scClock, )                                                                           \
+  FIELD(uint32_t, timeStamp, ) /* SecondsSince1996; 0 ends a record array */                           \
+  FIELD(uint8_t, unlaid, [17136]) /* the rest of the record, not laid out: stored bytes as they are */
+L1_RECORD(L1BolmEventCycle)
+
+#endif
