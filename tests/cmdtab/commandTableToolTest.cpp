@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/printedLines.hpp"
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {
@@ -83,9 +84,9 @@ TEST(CommandTableTools, PrintTheTableInForceFollowedByTwoLineEnds) {
 // Selection of tables over a range: every scenario runs on both tools and
 // is checked by the two time lines of each printed table.
 
-constexpr uint32_t kHour = 3600;
-constexpr uint32_t kMarch4 = 68515201;  // 04-Mar-1998 00:00:00
-constexpr uint32_t kMarch5 = 68601601;  // 05-Mar-1998 00:00:00
+using l1test::kHour;
+using l1test::kMarch4th1998;
+using l1test::kMarch5th1998;
 
 struct Table {
   uint32_t start;
@@ -94,11 +95,11 @@ struct Table {
   const char *stopText;
 };
 
-const Table kMarch4Day{kMarch4 + 8 * kHour, kMarch4 + 20 * kHour, "04-Mar-1998 08:00:00", "04-Mar-1998 20:00:00"};
-const Table kOvernight{kMarch4 + 20 * kHour, kMarch5 + 6 * kHour, "04-Mar-1998 20:00:00", "05-Mar-1998 06:00:00"};
-const Table kSmallHours{kMarch5 + 1 * kHour, kMarch5 + 6 * kHour, "05-Mar-1998 01:00:00", "05-Mar-1998 06:00:00"};
-const Table kMorning{kMarch5 + 6 * kHour, kMarch5 + 12 * kHour, "05-Mar-1998 06:00:00", "05-Mar-1998 12:00:00"};
-const Table kAfternoon{kMarch5 + 12 * kHour, kMarch5 + 18 * kHour, "05-Mar-1998 12:00:00", "05-Mar-1998 18:00:00"};
+const Table kMarch4Day{kMarch4th1998 + 8 * kHour, kMarch4th1998 + 20 * kHour, "04-Mar-1998 08:00:00", "04-Mar-1998 20:00:00"};
+const Table kOvernight{kMarch4th1998 + 20 * kHour, kMarch5th1998 + 6 * kHour, "04-Mar-1998 20:00:00", "05-Mar-1998 06:00:00"};
+const Table kSmallHours{kMarch5th1998 + 1 * kHour, kMarch5th1998 + 6 * kHour, "05-Mar-1998 01:00:00", "05-Mar-1998 06:00:00"};
+const Table kMorning{kMarch5th1998 + 6 * kHour, kMarch5th1998 + 12 * kHour, "05-Mar-1998 06:00:00", "05-Mar-1998 12:00:00"};
+const Table kAfternoon{kMarch5th1998 + 12 * kHour, kMarch5th1998 + 18 * kHour, "05-Mar-1998 12:00:00", "05-Mar-1998 18:00:00"};
 
 struct DayFile {
   int day;  // of March 1998

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cmdtab/dumpL1VamDacOffset1.h"
+#include "tests/support/dates.hpp"
 #include "tests/support/printedLines.hpp"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(VamDacOffsetDump, AllZeroRecord) {
 TEST(VamDacOffsetDump, ValuesWithTheirCompanions) {
   L1VamDacOffset1 dacs{};
   dacs.scClock = 4294967295u;
-  dacs.timeStamp = 47260801;  // 01-Jul-1997 00:00:00
+  dacs.timeStamp = l1test::kJuly1st1997;
   dacs.microseconds = 123456;
   dacs.fineM1a[0] = 65535;  // wider than three digits: the next segment follows directly
   dacs.companion[0] = 0xff;

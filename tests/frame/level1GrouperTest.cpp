@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "frame/level1Grouper.hpp"
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {
 
-constexpr SecondsSince1996 start = 68601601 + 3600;  // 1998-03-05 01:00:00
+constexpr SecondsSince1996 start = l1test::kMarch5th1998 + l1test::kHour;
 
 class Level1Grouper : public ::testing::TestWithParam<FreeingRule> {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 #include "tests/support/printedLines.hpp"
 
@@ -33,9 +34,9 @@ constexpr std::size_t kClassCount = 438;  // + 8k + 2c
 constexpr std::size_t kQuality = 1206;    // + value number
 
 constexpr uint32_t kPeriod = 256;
-constexpr uint32_t kJuly1st1997 = 47260801;  // 1997-07-01 00:00:00, after the leap second
-constexpr uint32_t kMarch4th1998 = 68515201;
-constexpr uint32_t kMarch5th1998 = 68601601;
+using l1test::kJuly1st1997;
+using l1test::kMarch4th1998;
+using l1test::kMarch5th1998;
 
 RecordBytes rateRecord(uint32_t timeStamp, uint32_t scClock, uint32_t microseconds) {
   RecordBytes r(kRecordSize);
@@ -117,16 +118,16 @@ TEST(LowRateTools, EachRecordPrintsItsBlocksThenTwoEmptyLinesAcrossMidnight) {
 
 // ------------------------------------------------------------ printed lines
 
-struct ExpectedLine {
+// A line of one tool's output.
+struct ToolLine {
   const Tool *tool;
-  std::size_t index;  // from 0
-  std::string text;
+  l1test::ExpectedLine line;
 };
 
 struct LineCase {
   const char *what;
   std::function<void(RecordBytes &)> fill;
-  std::vector<ExpectedLine> expected;
+  std::vector<ToolLine> expected;
 };
 
 const std::string kTitle = "VAM Low Priority Rates - 01-Jul-1997 00:00:00.250000    S/C Clock: 0000012345 ";
@@ -138,27 +139,27 @@ std::vector<LineCase> lineCases() {
   return {
       {"title, all values zero",
        [](RecordBytes &) {},
-       {{&kL1Rate, 0, kTitle},
-        {&kL1Rate, 41, kTitle},
-        {&kL1Buf, 0, kTitle},
-        {&kL1Single, 0, kTitle},
-        {&kL11Rate, 0, kTitle},
-        {&kL11Rate, 58, kTitle},
-        {&kL11Buf, 0, kTitle},
-        {&kL11Single, 0, kTitle},
-        {&kL1Single, 2, "livetim:        0.0 00" + sp(5) + "ntagint:        0.0 00" + sp(6) + "nbadid:        0.0 00  "},
-        {&kL1Single, 8, "MaybeHiza:    0.0 00" + sp(20) + "MaybeHizb:    0.0 00  "},
-        {&kL1Rate, 8, "MaybeHiza:    0.0 00" + sp(20) + "MaybeHizb:    0.0 00  "},
-        {&kL1Buf, 9, kL1ZeroGridLine32},
-        {&kL1Buf, 40, "  63 00   0  0  0  0  0     95 00   0  0  0  0  0    127 00   0  0  0  0  0 "},
-        {&kL1Rate, 50, kL1ZeroGridLine32},
-        {&kL11Single, 2, "     livetim:   0.00 00" + sp(5) + "ntagint:     0.00 00" + sp(6) + "nbadid:     0.00 00  "},
-        {&kL11Single, 8, " MaybeHiza:  0.000 00" + sp(20) + "MaybeHizb:  0.000 00  "},
-        {&kL11Single, 22, "     hazard:   0.00 00" + sp(35) + "RejFast:   0.00 00  "},
-        {&kL11Single, 42, " MaybeHiza:  0.000 00" + sp(20) + "MaybeHizb:  0.000 00  "},
-        {&kL11Buf, 3, "  32" + l11ZeroBuffer},
-        {&kL11Buf, 98, " 127" + l11ZeroBuffer},
-        {&kL11Rate, 61, "  32" + l11ZeroBuffer}}},
+       {{&kL1Rate, {1, kTitle}},
+        {&kL1Rate, {42, kTitle}},
+        {&kL1Buf, {1, kTitle}},
+        {&kL1Single, {1, kTitle}},
+        {&kL11Rate, {1, kTitle}},
+        {&kL11Rate, {59, kTitle}},
+        {&kL11Buf, {1, kTitle}},
+        {&kL11Single, {1, kTitle}},
+        {&kL1Single, {3, "livetim:        0.0 00" + sp(5) + "ntagint:        0.0 00" + sp(6) + "nbadid:        0.0 00  "}},
+        {&kL1Single, {9, "MaybeHiza:    0.0 00" + sp(20) + "MaybeHizb:    0.0 00  "}},
+        {&kL1Rate, {9, "MaybeHiza:    0.0 00" + sp(20) + "MaybeHizb:    0.0 00  "}},
+        {&kL1Buf, {10, kL1ZeroGridLine32}},
+        {&kL1Buf, {41, "  63 00   0  0  0  0  0     95 00   0  0  0  0  0    127 00   0  0  0  0  0 "}},
+        {&kL1Rate, {51, kL1ZeroGridLine32}},
+        {&kL11Single, {3, "     livetim:   0.00 00" + sp(5) + "ntagint:     0.00 00" + sp(6) + "nbadid:     0.00 00  "}},
+        {&kL11Single, {9, " MaybeHiza:  0.000 00" + sp(20) + "MaybeHizb:  0.000 00  "}},
+        {&kL11Single, {23, "     hazard:   0.00 00" + sp(35) + "RejFast:   0.00 00  "}},
+        {&kL11Single, {43, " MaybeHiza:  0.000 00" + sp(20) + "MaybeHizb:  0.000 00  "}},
+        {&kL11Buf, {4, "  32" + l11ZeroBuffer}},
+        {&kL11Buf, {99, " 127" + l11ZeroBuffer}},
+        {&kL11Rate, {62, "  32" + l11ZeroBuffer}}}},
       // 0x1000 decodes to 4096.5 and 0x0FFF to 4095.0; a buffer count prints
       // as stored, and its fourth digit is overwritten by the class group.
       {"0x1000 decoded and as stored",
@@ -167,11 +168,11 @@ std::vector<LineCase> lineCases() {
          r.put16(kValidCount + 2 * 20, 0x0FFF);  // m1b
          r.put16(kBufCount + 2 * 0, 0x1000);     // buffer 32
        },
-       {{&kL1Single, 9, " MaybeZ2a:    0.0 00   m1a:  4096.5 00   MaybeZ2b:    0.0 00   m1b:     0.0 00  "},
-        {&kL1Single, 26, " MaybeZ2a:    0.0 00   m1a:     0.0 00   MaybeZ2b:    0.0 00   m1b:  4095.0 00  "},
-        {&kL1Rate, 9, " MaybeZ2a:    0.0 00   m1a:  4096.5 00   MaybeZ2b:    0.0 00   m1b:     0.0 00  "},
-        {&kL1Buf, 9, "  32 00 409  0  0  0  0     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "},
-        {&kL1Rate, 50, "  32 00 409  0  0  0  0     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "}}},
+       {{&kL1Single, {10, " MaybeZ2a:    0.0 00   m1a:  4096.5 00   MaybeZ2b:    0.0 00   m1b:     0.0 00  "}},
+        {&kL1Single, {27, " MaybeZ2a:    0.0 00   m1a:     0.0 00   MaybeZ2b:    0.0 00   m1b:  4095.0 00  "}},
+        {&kL1Rate, {10, " MaybeZ2a:    0.0 00   m1a:  4096.5 00   MaybeZ2b:    0.0 00   m1b:     0.0 00  "}},
+        {&kL1Buf, {10, "  32 00 409  0  0  0  0     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "}},
+        {&kL1Rate, {51, "  32 00 409  0  0  0  0     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "}}}},
       // Buffer 32 (type 5, live time livetim): livetim 1000 units of 8 us is
       // 0.008 s; classes 0 and 3 have the ratio 1/1000 and one count each, so
       // each class rate is 0.125, the event rate 0.25 and the buffer rate
@@ -186,17 +187,17 @@ std::vector<LineCase> lineCases() {
          r.put16(kClassCount + 2 * 0, 1).put16(kClassCount + 2 * 3, 1);
          r.put16(kBufCount + 2 * 0, 12).put8(kQuality + 98, 0x80);
        },
-       {{&kL11Buf, 3, l11Buffer32},
-        {&kL11Rate, 61, l11Buffer32},
-        {&kL1Buf, 3, " clastot[0]:     1.0 01 " + sp(9) + " clasacc[0]:  1000.0 00 "},
-        {&kL1Buf, 6, " clastot[3]:     1.0 01 " + sp(9) + " clasacc[3]:  1000.0 00 "},
-        {&kL1Buf, 9, "  32 80  12  1  0  0  1     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "}}},
+       {{&kL11Buf, {4, l11Buffer32}},
+        {&kL11Rate, {62, l11Buffer32}},
+        {&kL1Buf, {4, " clastot[0]:     1.0 01 " + sp(9) + " clasacc[0]:  1000.0 00 "}},
+        {&kL1Buf, {7, " clastot[3]:     1.0 01 " + sp(9) + " clasacc[3]:  1000.0 00 "}},
+        {&kL1Buf, {10, "  32 80  12  1  0  0  1     64 00   0  0  0  0  0     96 00   0  0  0  0  0 "}}}},
       // 0x773A: e = 14, m = 1850, N = 7797 << 12 = 31936512 (the half is lost
       // in single precision); as a live time 31936512 * 8e-06 = 255.492096 s.
       {"large livetim",
        [](RecordBytes &r) { r.put16(kLivetim, 0x773A).put8(kQuality + 202, 0x3c); },
-       {{&kL1Single, 2, "livetim: 31936512.0 3c" + sp(5) + "ntagint:        0.0 00" + sp(6) + "nbadid:        0.0 00  "},
-        {&kL11Single, 2, "     livetim: 255.49 3c" + sp(5) + "ntagint:     0.00 00" + sp(6) + "nbadid:     0.00 00  "}}},
+       {{&kL1Single, {3, "livetim: 31936512.0 3c" + sp(5) + "ntagint:        0.0 00" + sp(6) + "nbadid:        0.0 00  "}},
+        {&kL11Single, {3, "     livetim: 255.49 3c" + sp(5) + "ntagint:     0.00 00" + sp(6) + "nbadid:     0.00 00  "}}}},
   };
 }
 
@@ -211,7 +212,7 @@ TEST(LowRateTools, PrintStoredValuesInTheirLines) {
     store.makeDayDirectory('v', 1997, 6, 30);
     store.writeDayFile('v', 1997, 7, 1, "lp", {record});
     std::map<const Tool *, std::vector<std::string>> printed;
-    for (const ExpectedLine &e : c.expected) {
+    for (const ToolLine &e : c.expected) {
       SCOPED_TRACE(e.tool->path);
       if (printed.count(e.tool) == 0) {
         const l1test::RunResult result = l1test::runTool(e.tool->path, {"970701", "0", "970701", "100"}, store);
@@ -220,9 +221,7 @@ TEST(LowRateTools, PrintStoredValuesInTheirLines) {
         printed[e.tool] = splitLines(result.out);
         EXPECT_EQ(printed[e.tool].size(), recordLines(*e.tool));
       }
-      const std::vector<std::string> &lines = printed[e.tool];
-      ASSERT_LT(e.index, lines.size());
-      EXPECT_EQ(lines[e.index], e.text) << "line " << e.index;
+      l1test::expectLines(printed[e.tool], {e.line});
     }
   }
 }

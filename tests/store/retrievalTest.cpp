@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "store/l1store.h"
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {
@@ -30,9 +31,6 @@ using l1test::RunResult;
 using l1test::runInChild;
 using l1test::TempStore;
 
-constexpr SecondsSince1996 march4 = 68515201;
-constexpr SecondsSince1996 march5 = 68601601;
-constexpr SecondsSince1996 march6 = 68688001;
 
 constexpr std::size_t hskpSize = 152;
 constexpr std::size_t commandTableSize = 2284;
@@ -110,9 +108,9 @@ TEST(Retrieval, WorkingStartOfAPeriodicKind) {
   for (const auto &c : cases) {
     TempStore store;
     store.exportEnvironment();
-    store.writeDayFile(c.instrument, 1998, 3, 5, "hsk", periodicDay(c.size, 256, march5, 338, c.offset));
-    void *array = getStructs(march5 + 36000, march5 + 37800, c.name);
-    EXPECT_EQ(timeWords(array, c.size, 1), stamps(march5, 256, c.offset, c.first, c.last)) << c.name << " " << c.offset;
+    store.writeDayFile(c.instrument, 1998, 3, 5, "hsk", periodicDay(c.size, 256, l1test::kMarch5th1998, 338, c.offset));
+    void *array = getStructs(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800, c.name);
+    EXPECT_EQ(timeWords(array, c.size, 1), stamps(l1test::kMarch5th1998, 256, c.offset, c.first, c.last)) << c.name << " " << c.offset;
     // Fields read in host byte order.
     for (uint32_t k = c.first; k <= c.last; ++k)
       EXPECT_EQ(wordAt(static_cast<const uint8_t *>(array) + (k - c.first) * c.size, 2), k) << c.name;
@@ -148,13 +146,13 @@ TEST(Retrieval, PlaceHoldersAndZeroTimeWordsAreDropped) {
   for (const auto &c : cases) {
     TempStore store;
     store.exportEnvironment();
-    std::vector<RecordBytes> day = periodicDay(hskpSize, 256, march5, 338, 161);
+    std::vector<RecordBytes> day = periodicDay(hskpSize, 256, l1test::kMarch5th1998, 338, 161);
     for (uint32_t k : c.placeHolders) day[k] = l1test::placeHolder(hskpSize);
     for (uint32_t k : c.zeros) day[k] = RecordBytes(hskpSize);
     store.writeDayFile('v', 1998, 3, 5, "hsk", day);
     std::vector<uint32_t> expected;
-    for (uint32_t k : c.records) expected.push_back(march5 + 256 * k + 161);
-    EXPECT_EQ(retrieveHskp(march5 + 36000, march5 + 37800), expected) << c.records.size();
+    for (uint32_t k : c.records) expected.push_back(l1test::kMarch5th1998 + 256 * k + 161);
+    EXPECT_EQ(retrieveHskp(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800), expected) << c.records.size();
   }
 }
 
@@ -164,13 +162,13 @@ TEST(Retrieval, PlaceHoldersAndZeroTimeWordsAreDropped) {
 TEST(Retrieval, ThreeDayRange) {
   TempStore store;
   store.exportEnvironment();
-  for (const auto &[day, start] : {std::pair{4, march4}, std::pair{5, march5}, std::pair{6, march6}})
+  for (const auto &[day, start] : {std::pair{4, l1test::kMarch4th1998}, std::pair{5, l1test::kMarch5th1998}, std::pair{6, l1test::kMarch6th1998}})
     store.writeDayFile('v', 1998, 3, day, "hsk", periodicDay(hskpSize, 256, start, 338, 100));
-  std::vector<uint32_t> expected = stamps(march4, 256, 100, 323, 337);
-  for (uint32_t t : stamps(march5, 256, 100, 0, 337)) expected.push_back(t);
-  for (uint32_t t : stamps(march6, 256, 100, 0, 12)) expected.push_back(t);
+  std::vector<uint32_t> expected = stamps(l1test::kMarch4th1998, 256, 100, 323, 337);
+  for (uint32_t t : stamps(l1test::kMarch5th1998, 256, 100, 0, 337)) expected.push_back(t);
+  for (uint32_t t : stamps(l1test::kMarch6th1998, 256, 100, 0, 12)) expected.push_back(t);
   ASSERT_EQ(expected.size(), 366u);
-  EXPECT_EQ(retrieveHskp(march4 + 82800, march6 + 3600), expected);
+  EXPECT_EQ(retrieveHskp(l1test::kMarch4th1998 + 82800, l1test::kMarch6th1998 + 3600), expected);
 }
 
 // A single record stays even when the stop lies within its period; of two,
@@ -178,28 +176,28 @@ TEST(Retrieval, ThreeDayRange) {
 TEST(Retrieval, TrimmingInRetrieval) {
   TempStore store;
   store.exportEnvironment();
-  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, march5, 338, 161));
-  const std::vector<uint32_t> first = {march5 + 35745};
-  EXPECT_EQ(retrieveHskp(march5 + 36000, march5 + 35800), first);
-  EXPECT_EQ(retrieveHskp(march5 + 36000, march5 + 36001), first);
-  EXPECT_EQ(retrieveHskp(march5 + 36000, march5 + 36257), (std::vector<uint32_t>{march5 + 35745, march5 + 36001}));
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, l1test::kMarch5th1998, 338, 161));
+  const std::vector<uint32_t> first = {l1test::kMarch5th1998 + 35745};
+  EXPECT_EQ(retrieveHskp(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 35800), first);
+  EXPECT_EQ(retrieveHskp(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 36001), first);
+  EXPECT_EQ(retrieveHskp(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 36257), (std::vector<uint32_t>{l1test::kMarch5th1998 + 35745, l1test::kMarch5th1998 + 36001}));
 }
 
 TEST(Retrieval, EmptyResults) {
   TempStore store;
   store.exportEnvironment();
   store.writeDayFile('v', 1996, 1, 1, "hsk", periodicDay(hskpSize, 256, 0, 338, 100));
-  store.writeDayFile('v', 1998, 3, 4, "hsk", periodicDay(hskpSize, 256, march4, 338, 100));
-  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, march5, 10, 100));  // ends 00:38:24
+  store.writeDayFile('v', 1998, 3, 4, "hsk", periodicDay(hskpSize, 256, l1test::kMarch4th1998, 338, 100));
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, l1test::kMarch5th1998, 10, 100));  // ends 00:38:24
   store.makeDayDirectory('v', 1998, 3, 6);
   const struct {
     const char *what;
     SecondsSince1996 start, stop;
   } cases[] = {
-      {"no day file", march6 + 36000, march6 + 37800},
-      {"last record before the slot of the working start", march5 + 36000, march5 + 37800},
-      {"stop before the working start, one day", march5 + 2000, march5 + 1000},
-      {"stop before the working start, two days", march5 + 2000, march4 + 1000},
+      {"no day file", l1test::kMarch6th1998 + 36000, l1test::kMarch6th1998 + 37800},
+      {"last record before the slot of the working start", l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800},
+      {"stop before the working start, one day", l1test::kMarch5th1998 + 2000, l1test::kMarch5th1998 + 1000},
+      {"stop before the working start, two days", l1test::kMarch5th1998 + 2000, l1test::kMarch4th1998 + 1000},
       {"working start wrapped below 0", 100, 1000},
       {"working start 0", 255, 1000},
   };
@@ -209,26 +207,26 @@ TEST(Retrieval, EmptyResults) {
 // Block numbers of a day file of 10 records stamped 00:01:40 + k * 256.
 TEST(Retrieval, BlockNumbers) {
   TempStore store;
-  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, march5, 10, 100));
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, l1test::kMarch5th1998, 10, 100));
   store.writeDayFile('v', 1998, 3, 5, "ct",
-                     {commandTable(march5 + 3600, march5 + 40000), commandTable(march5 + 40000, march5 + 80000),
-                      commandTable(march5 + 80000, march5 + 90000)});
+                     {commandTable(l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000), commandTable(l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 80000),
+                      commandTable(l1test::kMarch5th1998 + 80000, l1test::kMarch5th1998 + 90000)});
   const struct {
     const char *name;
     const char *suffix;
     SecondsSince1996 lo, stop;
     int32_t first, last;
   } cases[] = {
-      {"L1VamHskp", "hsk", march5 + 35744, march5 + 37800, -1, -1},  // slot of lo beyond the records
-      {"L1VamHskp", "hsk", march5 - 1, march5 + 36000, 0, 9},         // slot of stop beyond the records
-      {"L1VamHskp", "hsk", march5 + 2000, march5 + 36000, 8, 9},
-      {"L1VamHskp", "hsk", march5 + 2500, march5 + 36000, -1, -1},  // the scan runs off the end
-      {"L1VamHskp", "hsk", march5 + 100, march5 + 1000, 1, 3},
-      {"L1VamHskp", "hsk", march5 + 100, march5 + 868, 1, 3},
-      {"L1VamHskp", "hsk", march5 + 100, march5 + 867, 1, 2},
-      {"L1VamCommandTable", "ct", march5 + 39999, march5 + 80000, 1, 2},  // period 0: scans from record 0
-      {"L1VamCommandTable", "ct", march5 + 39999, march5 + 79999, 1, 1},
-      {"L1VamCommandTable", "ct", march5 + 90000, march5 + 95000, -1, -1},
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 35744, l1test::kMarch5th1998 + 37800, -1, -1},  // slot of lo beyond the records
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 - 1, l1test::kMarch5th1998 + 36000, 0, 9},         // slot of stop beyond the records
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 2000, l1test::kMarch5th1998 + 36000, 8, 9},
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 2500, l1test::kMarch5th1998 + 36000, -1, -1},  // the scan runs off the end
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 100, l1test::kMarch5th1998 + 1000, 1, 3},
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 100, l1test::kMarch5th1998 + 868, 1, 3},
+      {"L1VamHskp", "hsk", l1test::kMarch5th1998 + 100, l1test::kMarch5th1998 + 867, 1, 2},
+      {"L1VamCommandTable", "ct", l1test::kMarch5th1998 + 39999, l1test::kMarch5th1998 + 80000, 1, 2},  // period 0: scans from record 0
+      {"L1VamCommandTable", "ct", l1test::kMarch5th1998 + 39999, l1test::kMarch5th1998 + 79999, 1, 1},
+      {"L1VamCommandTable", "ct", l1test::kMarch5th1998 + 90000, l1test::kMarch5th1998 + 95000, -1, -1},
   };
   for (const auto &c : cases) {
     const std::string path = store.dayFilePath('v', 1998, 3, 5, c.suffix);
@@ -238,8 +236,8 @@ TEST(Retrieval, BlockNumbers) {
     getDataBlockStartAndStopNumbers(795, fd, c.name, c.lo, c.stop,
                                     getFilesStructCount(path.c_str(), getStructSizeFromName(c.name), 1), &numbers);
     close(fd);
-    EXPECT_EQ(numbers.first, c.first) << c.name << " lo " << c.lo - march5 << " stop " << c.stop - march5;
-    EXPECT_EQ(numbers.last, c.last) << c.name << " lo " << c.lo - march5 << " stop " << c.stop - march5;
+    EXPECT_EQ(numbers.first, c.first) << c.name << " lo " << c.lo - l1test::kMarch5th1998 << " stop " << c.stop - l1test::kMarch5th1998;
+    EXPECT_EQ(numbers.last, c.last) << c.name << " lo " << c.lo - l1test::kMarch5th1998 << " stop " << c.stop - l1test::kMarch5th1998;
   }
 }
 
@@ -293,8 +291,8 @@ class RecordInForce : public ::testing::Test {
   void SetUp() override {
     store.exportEnvironment();
     store.writeDayFile('v', 1998, 3, 5, "ct",
-                       {commandTable(march5 + 3600, march5 + 40000), RecordBytes(commandTableSize),
-                        commandTable(march5 + 40000, march5 + 80000), commandTable(march5 + 80000, march5 + 90000)});
+                       {commandTable(l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000), RecordBytes(commandTableSize),
+                        commandTable(l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 80000), commandTable(l1test::kMarch5th1998 + 80000, l1test::kMarch5th1998 + 90000)});
   }
   BeginEndPair priorTo(SecondsSince1996 t) {
     BeginEndPair pair{42, 42};
@@ -309,44 +307,44 @@ TEST_F(RecordInForce, LastRecordAtOrBeforeATime) {
     SecondsSince1996 t;
     BeginEndPair pair;
   } cases[] = {
-      {march5 + 50000, {march5 + 40000, march5 + 80000}},
-      {march5 + 40000, {march5 + 40000, march5 + 80000}},
-      {march5 + 39999, {march5 + 3600, march5 + 40000}},
-      {march5 + 30000, {march5 + 3600, march5 + 40000}},  // estimate lands on the zero record
-      {march5 + 85000, {march5 + 80000, march5 + 90000}},
-      {march5 + 1000, {0, 0}},  // none that day, no previous day
+      {l1test::kMarch5th1998 + 50000, {l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 80000}},
+      {l1test::kMarch5th1998 + 40000, {l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 80000}},
+      {l1test::kMarch5th1998 + 39999, {l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000}},
+      {l1test::kMarch5th1998 + 30000, {l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000}},  // estimate lands on the zero record
+      {l1test::kMarch5th1998 + 85000, {l1test::kMarch5th1998 + 80000, l1test::kMarch5th1998 + 90000}},
+      {l1test::kMarch5th1998 + 1000, {0, 0}},  // none that day, no previous day
   };
   for (const auto &c : cases) {
     const BeginEndPair pair = priorTo(c.t);
-    EXPECT_EQ(pair.begin, c.pair.begin) << c.t - march5;
-    EXPECT_EQ(pair.end, c.pair.end) << c.t - march5;
+    EXPECT_EQ(pair.begin, c.pair.begin) << c.t - l1test::kMarch5th1998;
+    EXPECT_EQ(pair.end, c.pair.end) << c.t - l1test::kMarch5th1998;
   }
 }
 
 TEST_F(RecordInForce, PreviousDaysLastRecordSkippingZeros) {
   store.writeDayFile('v', 1998, 3, 4, "ct",
-                     {commandTable(march4 + 1000, march4 + 50000), commandTable(march4 + 50000, march5 + 2000),
+                     {commandTable(l1test::kMarch4th1998 + 1000, l1test::kMarch4th1998 + 50000), commandTable(l1test::kMarch4th1998 + 50000, l1test::kMarch5th1998 + 2000),
                       RecordBytes(commandTableSize)});
-  const BeginEndPair pair = priorTo(march5 + 1000);
-  EXPECT_EQ(pair.begin, march4 + 50000);
-  EXPECT_EQ(pair.end, march5 + 2000);
+  const BeginEndPair pair = priorTo(l1test::kMarch5th1998 + 1000);
+  EXPECT_EQ(pair.begin, l1test::kMarch4th1998 + 50000);
+  EXPECT_EQ(pair.end, l1test::kMarch5th1998 + 2000);
   // Taken whatever its validity: the working start then depends on it.
-  EXPECT_EQ(getStartForStructWithStopTime(march5 + 1000, "L1VamCommandTable"), march4 + 50000);
-  EXPECT_EQ(getStartForStructWithStopTime(march5 + 2500, "L1VamCommandTable"), march5 + 2500);
+  EXPECT_EQ(getStartForStructWithStopTime(l1test::kMarch5th1998 + 1000, "L1VamCommandTable"), l1test::kMarch4th1998 + 50000);
+  EXPECT_EQ(getStartForStructWithStopTime(l1test::kMarch5th1998 + 2500, "L1VamCommandTable"), l1test::kMarch5th1998 + 2500);
 }
 
 TEST_F(RecordInForce, WorkingStart) {
   const struct {
     SecondsSince1996 t, start;
   } cases[] = {
-      {march5 + 36000, march5 + 3600},   // inside T1
-      {march5 + 40000, march5 + 40000},  // T2 begins
-      {march5 + 86000, march5 + 80000},  // inside T3
-      {march5 + 1000, march5 + 1000},  // none known
+      {l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 3600},   // inside T1
+      {l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 40000},  // T2 begins
+      {l1test::kMarch5th1998 + 86000, l1test::kMarch5th1998 + 80000},  // inside T3
+      {l1test::kMarch5th1998 + 1000, l1test::kMarch5th1998 + 1000},  // none known
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(getStartForStructWithStopTime(c.t, "L1VamCommandTable"), c.start) << c.t - march5;
-    EXPECT_EQ(getWorkingStartTime(c.t, "L1VamCommandTable"), c.start) << c.t - march5;
+    EXPECT_EQ(getStartForStructWithStopTime(c.t, "L1VamCommandTable"), c.start) << c.t - l1test::kMarch5th1998;
+    EXPECT_EQ(getWorkingStartTime(c.t, "L1VamCommandTable"), c.start) << c.t - l1test::kMarch5th1998;
   }
 }
 
@@ -355,12 +353,12 @@ TEST_F(RecordInForce, RetrievalStartsWithTheTableInForce) {
     SecondsSince1996 start, stop;
     std::vector<uint32_t> starts;
   } cases[] = {
-      {march5 + 36000, march5 + 85000, {march5 + 3600, march5 + 40000}},
-      {march5 + 36000, march5 + 50000, {march5 + 3600}},  // T2 in force at the stop: cleared
-      {march5 + 45000, march5 + 85000, {march5 + 40000}},
-      {march5 + 86000, march5 + 86300, {march5 + 80000}},  // inside T3: a single record stays
+      {l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 85000, {l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000}},
+      {l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 50000, {l1test::kMarch5th1998 + 3600}},  // T2 in force at the stop: cleared
+      {l1test::kMarch5th1998 + 45000, l1test::kMarch5th1998 + 85000, {l1test::kMarch5th1998 + 40000}},
+      {l1test::kMarch5th1998 + 86000, l1test::kMarch5th1998 + 86300, {l1test::kMarch5th1998 + 80000}},  // inside T3: a single record stays
   };
-  for (const auto &c : cases) EXPECT_EQ(retrieveCommandTables(c.start, c.stop), c.starts) << c.start - march5;
+  for (const auto &c : cases) EXPECT_EQ(retrieveCommandTables(c.start, c.stop), c.starts) << c.start - l1test::kMarch5th1998;
 }
 
 // Day 794: P1, then P2 in force until 00:33:20 on day 795.  Day 795: T1 at
@@ -372,18 +370,18 @@ TEST(Retrieval, TableInForceFromThePreviousDay) {
     bool previousDay;
     std::vector<uint32_t> starts;
   } cases[] = {
-      {"in force at the start", march5 + 20000, true, {march4 + 50000, march5 + 30000}},
-      {"ended before the start", march5 + 5000, true, {march5 + 30000}},
-      {"no previous day", 0, false, {march5 + 30000}},
+      {"in force at the start", l1test::kMarch5th1998 + 20000, true, {l1test::kMarch4th1998 + 50000, l1test::kMarch5th1998 + 30000}},
+      {"ended before the start", l1test::kMarch5th1998 + 5000, true, {l1test::kMarch5th1998 + 30000}},
+      {"no previous day", 0, false, {l1test::kMarch5th1998 + 30000}},
   };
   for (const auto &c : cases) {
     TempStore store;
     store.exportEnvironment();
     if (c.previousDay)
       store.writeDayFile('v', 1998, 3, 4, "ct",
-                         {commandTable(march4 + 1000, march4 + 50000), commandTable(march4 + 50000, c.p2Stop)});
-    store.writeDayFile('v', 1998, 3, 5, "ct", {commandTable(march5 + 30000, march5 + 40000)});
-    EXPECT_EQ(retrieveCommandTables(march5 + 10000, march5 + 50000), c.starts) << c.what;
+                         {commandTable(l1test::kMarch4th1998 + 1000, l1test::kMarch4th1998 + 50000), commandTable(l1test::kMarch4th1998 + 50000, c.p2Stop)});
+    store.writeDayFile('v', 1998, 3, 5, "ct", {commandTable(l1test::kMarch5th1998 + 30000, l1test::kMarch5th1998 + 40000)});
+    EXPECT_EQ(retrieveCommandTables(l1test::kMarch5th1998 + 10000, l1test::kMarch5th1998 + 50000), c.starts) << c.what;
   }
 }
 
@@ -391,13 +389,13 @@ TEST(Retrieval, MissingDayFileOfTheStartTakesThePreviousDaysTable) {
   TempStore store;
   store.exportEnvironment();
   store.writeDayFile('v', 1998, 3, 4, "ct",
-                     {commandTable(march4 + 1000, march4 + 50000), commandTable(march4 + 50000, march5 + 20000)});
+                     {commandTable(l1test::kMarch4th1998 + 1000, l1test::kMarch4th1998 + 50000), commandTable(l1test::kMarch4th1998 + 50000, l1test::kMarch5th1998 + 20000)});
   store.makeDayDirectory('v', 1998, 3, 5);
   const RunResult r = runInChild([] {
-    for (uint32_t t : retrieveCommandTables(march5 + 10000, march5 + 15000)) std::printf("%u\n", t);
+    for (uint32_t t : retrieveCommandTables(l1test::kMarch5th1998 + 10000, l1test::kMarch5th1998 + 15000)) std::printf("%u\n", t);
   });
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, std::to_string(march4 + 50000) + "\n");
+  EXPECT_EQ(r.out, std::to_string(l1test::kMarch4th1998 + 50000) + "\n");
   EXPECT_EQ(r.err, "WARNING: File " + store.dayFilePath('v', 1998, 3, 5, "ct") +
                        " does not exist.\nNo data that day? Checking previous days events.\n\n");
 }
@@ -406,11 +404,11 @@ TEST(Retrieval, DiagnosticEventsOfTheSecondInstrument) {
   TempStore store;
   store.exportEnvironment();
   store.writeDayFile('b', 1998, 3, 5, "de",
-                     {RecordBytes(2260).put32(8, march5 + 3600).put32(16, march5 + 3700),
-                      RecordBytes(2260).put32(8, march5 + 5000).put32(16, march5 + 5100)});
-  EXPECT_EQ(getStartForStructWithStopTime(march5 + 3650, "L1BolmDiagnosticEvent"), march5 + 3600);
-  EXPECT_EQ(retrieve(march5 + 3650, march5 + 6000, "L1BolmDiagnosticEvent", 2260, 2),
-            (std::vector<uint32_t>{march5 + 3600, march5 + 5000}));
+                     {RecordBytes(2260).put32(8, l1test::kMarch5th1998 + 3600).put32(16, l1test::kMarch5th1998 + 3700),
+                      RecordBytes(2260).put32(8, l1test::kMarch5th1998 + 5000).put32(16, l1test::kMarch5th1998 + 5100)});
+  EXPECT_EQ(getStartForStructWithStopTime(l1test::kMarch5th1998 + 3650, "L1BolmDiagnosticEvent"), l1test::kMarch5th1998 + 3600);
+  EXPECT_EQ(retrieve(l1test::kMarch5th1998 + 3650, l1test::kMarch5th1998 + 6000, "L1BolmDiagnosticEvent", 2260, 2),
+            (std::vector<uint32_t>{l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 5000}));
 }
 
 TEST(Retrieval, PriorLookupOfAKindWithoutStopTimeEndsTheProcess) {
@@ -419,7 +417,7 @@ TEST(Retrieval, PriorLookupOfAKindWithoutStopTimeEndsTheProcess) {
   const std::string path = store.dayFilePath('v', 1998, 3, 5, "hsk");
   const RunResult r = runInChild([&] {
     BeginEndPair pair;
-    getBeginEndSecsOfStructPriorTo(&pair, march5 + 1000, path.c_str(), "L1VamHskp");
+    getBeginEndSecsOfStructPriorTo(&pair, l1test::kMarch5th1998 + 1000, path.c_str(), "L1VamHskp");
   });
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
@@ -438,8 +436,8 @@ TEST(Retrieval, MissingDayDirectoriesWarn) {
     SecondsSince1996 start, stop;
     std::string err;
   } cases[] = {
-      {march5 + 36000, march5 + 37800, warn5},
-      {march4 + 86000, march5 + 1000, warn4 + warn5 + warn4 + warn5},
+      {l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800, warn5},
+      {l1test::kMarch4th1998 + 86000, l1test::kMarch5th1998 + 1000, warn4 + warn5 + warn4 + warn5},
   };
   for (const auto &c : cases) {
     const RunResult r = runInChild([&] {
@@ -469,18 +467,18 @@ RunResult runWithoutDescriptors(const std::function<void()> &fn) {
 TEST(Retrieval, DayFileThatCannotBeOpenedEndsTheProcess) {
   TempStore store;
   store.exportEnvironment();
-  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, march5, 10, 100));
-  store.writeDayFile('v', 1998, 3, 5, "ct", {commandTable(march5 + 3600, march5 + 40000)});
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, l1test::kMarch5th1998, 10, 100));
+  store.writeDayFile('v', 1998, 3, 5, "ct", {commandTable(l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000)});
   const std::string hskp = store.dayFilePath('v', 1998, 3, 5, "hsk");
   const std::string tables = store.dayFilePath('v', 1998, 3, 5, "ct");
   const RunResult retrieval = runWithoutDescriptors(
-      [&] { getSubsetOfDaysStructs(795, hskp.c_str(), "L1VamHskp", march5, march5 + 2000); });
+      [&] { getSubsetOfDaysStructs(795, hskp.c_str(), "L1VamHskp", l1test::kMarch5th1998, l1test::kMarch5th1998 + 2000); });
   EXPECT_EQ(retrieval.status, 1);
   EXPECT_EQ(retrieval.err,
             "getSubsetOfDaysStructs\n\t: Too many open files\nUnable to open file " + hskp + "\n\nExiting.\n\n");
   const RunResult prior = runWithoutDescriptors([&] {
     BeginEndPair pair;
-    getBeginEndSecsOfStructPriorTo(&pair, march5 + 5000, tables.c_str(), "L1VamCommandTable");
+    getBeginEndSecsOfStructPriorTo(&pair, l1test::kMarch5th1998 + 5000, tables.c_str(), "L1VamCommandTable");
   });
   EXPECT_EQ(prior.status, 1);
   EXPECT_EQ(prior.err, "readFromFile\n\t: Bad file descriptor\nTried reading 2284 bytes, read 4294967295\n\n\tExiting.\n\n");
@@ -492,7 +490,7 @@ TEST(Retrieval, DayFileNotAWholeNumberOfRecordsEndsTheProcess) {
   std::vector<uint8_t> bytes = l1test::dayFileHeader();
   bytes.resize(32 + 3 * 68 + 5);
   store.writeRawDayFile('v', 1998, 3, 5, "hp", bytes);
-  const RunResult r = runInChild([] { getStructs(march5 + 36000, march5 + 37800, "L1VamHighPriorityRate"); });
+  const RunResult r = runInChild([] { getStructs(l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800, "L1VamHighPriorityRate"); });
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "non-integral number of structs calculated for " + store.dayFilePath('v', 1998, 3, 5, "hp") +
                        "\nExiting.\n\n");

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace l1sample {
 
-inline constexpr uint32_t firstDayStart = 68515201;  // 1998-03-04 00:00:00
+inline constexpr uint32_t firstDayStart = l1test::kMarch4th1998;
 inline constexpr int firstDay = 4;                   // of March 1998
 inline constexpr int days = 3;
 
