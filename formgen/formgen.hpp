@@ -70,6 +70,15 @@ std::string compressDumpSegment(const std::string &text, const Delimiters &delim
 std::string expandSegmentVariables(const DictionaryEntry &entry, const std::string &segmentText,
                                    const Delimiters &delimiters);
 
+// Ends the run when the routine name is not a C identifier (keywords
+// included); lineNumber counts the specification's lines from 1.
+void checkRoutineName(const std::string &name, std::size_t lineNumber);
+
+// Ends the run when a template line cannot be written into the generated
+// routine: a double quote or backslash in it, or a segment opened inside
+// another.
+void checkTemplateLine(const std::string &line, std::size_t lineNumber, const Delimiters &delimiters);
+
 // Reads the directives and the dictionary, template and include sections.
 DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines);
 

@@ -70,6 +70,7 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
     stopWithError("Cannot locate procedure name.");
   }
   spec.routineName = (*procedureWords)[1];
+  checkRoutineName(spec.routineName, *findDirective(lines, "!Procedure:") + 1);
   spec.upperRoutineName = upperCaseCopy(spec.routineName);
 
   const auto argumentWords = directiveWords(lines, "!ArgumentList:");
@@ -87,6 +88,10 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
   spec.templateLines = sectionLines(lines, "!BeginTemplate", "!EndTemplate");
   if (spec.templateLines.empty()) {
     stopWithError("Cannot find template.");
+  }
+  const std::size_t firstTemplateLine = *findDirective(lines, "!BeginTemplate") + 2;
+  for (std::size_t k = 0; k < spec.templateLines.size(); ++k) {
+    checkTemplateLine(spec.templateLines[k], firstTemplateLine + k, delimiters);
   }
 
   spec.includeLines = sectionLines(lines, "!BeginInclude", "!EndInclude");

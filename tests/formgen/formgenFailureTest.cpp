@@ -22,6 +22,16 @@ struct FailureCase {
   bool partialOutput;  // the failure comes while the output is written
 };
 
+// The text with every line end written as CR-LF.
+std::string crlf(const std::string &text) {
+  std::string result;
+  for (const char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
 const std::string wordyLine = "!ArgumentList:" + repeated(" w", 63);
 const std::string longWordLine = "!Procedure: " + std::string(128, 'p');
 const std::string longPartLine = "<a{n}> <e.a> <%3ld" + std::string(125, 'f') + ">";
@@ -86,6 +96,35 @@ const FailureCase failureCases[] = {
      head + "!BeginDictionary\n<a{n}> <" + repeated("$n", 52) + "> <%d>\n!EndDictionary\n" +
          "!BeginTemplate\n<a{12345}>\n!EndTemplate\n",
      "a{12345} - Value expression longer than 255 characters after expansion.", true},
+
+    // What cannot become valid C, found while the specification is read.
+    {"carriageReturnLineEnds", crlf(valid), "Line 1 of the specification holds a carriage return.", false},
+    {"carriageReturnInCommentLine", valid + "note\rlater\n",
+     "Line 9 of the specification holds a carriage return.", false},
+    {"nulInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>" + std::string(1, '\0') + "y\n!EndTemplate\n",
+     "Line 7 of the specification holds the control character 0x00.", false},
+    {"escapeInDictionaryLine", head + "!BeginDictionary\n<a{n}> <(long) e.a[$n]>  <%3ld\x1b>\n!EndDictionary\n" +
+     templateSection, "Line 4 of the specification holds the control character 0x1B.", false},
+    {"deleteInProcedureLine", "!Procedure: dump\x7f" "E\n!ArgumentList: E e\n" + dictionary + templateSection,
+     "Line 1 of the specification holds the control character 0x7F.", false},
+    {"doubleQuoteInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>\nsay \"<a{2}>\"\n!EndTemplate\n",
+     "Line 8 of the specification is a template line holding a double quote.", false},
+    {"backslashInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>\\n\n!EndTemplate\n",
+     "Line 7 of the specification is a template line holding a backslash.", false},
+    {"routineNameNotIdentifier", "!Procedure: a*/b;c\n!ArgumentList: E e\n" + dictionary + templateSection,
+     "Line 1 of the specification names the routine a*/b;c, which is not a C identifier.", false},
+    {"routineNameStartsWithDigit", "!ArgumentList: E e\n  !procedure: 2dumpE  # second\n" + dictionary +
+     templateSection, "Line 2 of the specification names the routine 2dumpE, which is not a C identifier.", false},
+    {"routineNameKeyword", "!Procedure: int\n!ArgumentList: E e\n" + dictionary + templateSection,
+     "Line 1 of the specification names the routine int, which is not a C identifier.", false},
+    {"segmentInsideSegment", head + dictionary + "!BeginTemplate\nx <a{0 <a{1}>\n!EndTemplate\n",
+     "Line 7 of the specification opens a segment inside another.", false},
+    {"segmentInsideSegmentAfterOne", head + dictionary + "!BeginTemplate\n<a{0}> > <a{1} <a{2}>\n!EndTemplate\n",
+     "Line 7 of the specification opens a segment inside another.", false},
+    {"segmentInsideSegmentOwnDelimiters",
+     "!SegmentDelimiters: []\n" + head + "!BeginDictionary\n[a{n}] [(long) $n] [%3ld]\n!EndDictionary\n" +
+         "!BeginTemplate\n<a{0}> [a{1} [a{2}]\n!EndTemplate\n",
+     "Line 8 of the specification opens a segment inside another.", false},
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
@@ -114,6 +153,38 @@ TEST_P(FormgenSpecFailure, ReportsAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Specifications, FormgenSpecFailure, testing::ValuesIn(failureCases),
                          [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+// Specifications next to the refused ones that become valid C and are
+// written as before: a tab, a carriage return dropped as the last character
+// of a last line without line end, a close delimiter outside segments,
+// bytes above 0x7F, an identifier with underscores and digits.
+TEST(FormgenSpecAccepted, NearTheRefusedOnes) {
+  struct {
+    std::string name;
+    std::string spec;
+    std::string written;  // a piece of the output
+  } const cases[] = {
+      {"tabInTemplateLine", head + dictionary + "!BeginTemplate\nx\t<a{1}>\n!EndTemplate\n",
+       "      char *template[] = {\"x\t<a{1}>\"};\n"},
+      {"carriageReturnDroppedAtEnd", valid.substr(0, valid.size() - 1) + "\r",
+       "      char *template[] = {\"x <a{1}>\"};\n"},
+      {"closeDelimiterOutsideSegments", head + dictionary + "!BeginTemplate\n> x > <a{1}> >\n!EndTemplate\n",
+       "         memset(line + 6, (int) ' ', 6);\n"},
+      {"bytesAbove0x7F", head + dictionary + "!BeginTemplate\n\xc2\xb5s <a{1}>\n!EndTemplate\n",
+       "      char *template[] = {\"\xc2\xb5s <a{1}>\"};\n"},
+      {"identifierWithUnderscoresAndDigits", "!Procedure: _dump_2E\n!ArgumentList: E e\n" + dictionary + templateSection,
+       "   void _dump_2E(E e)\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = workDirectory("accepted-" + c.name);
+    writeFile(dir + "/spec.form", c.spec);
+    const l1test::RunResult run = runFormgen({dir + "/spec.form", dir + "/routine.c"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(readFile(dir + "/routine.c").find(c.written), std::string::npos) << readFile(dir + "/routine.c");
+  }
+}
 
 TEST(FormgenCommandLine, FailuresOfArgumentsAndFiles) {
   const std::string dir = workDirectory("command-line");
