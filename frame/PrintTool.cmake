@@ -3,7 +3,8 @@
 # A printing tool is one row of its family's tools: the grouper it calls, the
 # record it prints with its time word, its print routine, and whether "\n\n"
 # follows each record.  Its main routine is the shared frame
-# (printToolMain.cpp.in); the tool is installed into bin/.
+# (printToolMain.cpp.in); the tool is installed into bin/ and listed in the
+# global property L1_PRINT_TOOLS.
 function(add_print_tool name)
   cmake_parse_arguments(TOOL "" "GROUPER;RECORD;DUMP;TIME;BLANK_LINES" "HEADERS;LIBRARIES" ${ARGN})
   set(TOOL_INCLUDES "")
@@ -20,6 +21,8 @@ function(add_print_tool name)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${TOOL_LIBRARIES} frame l1store)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Every printing tool, for the tests that run them all.
+  set_property(GLOBAL APPEND PROPERTY L1_PRINT_TOOLS ${name})
 endfunction()
 
 # add_object_module(<name> HEADERS <header>...)

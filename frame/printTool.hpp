@@ -11,9 +11,15 @@ struct TimeRange {
   SecondsSince1996 stop;
 };
 
-// The range of the tool's four arguments; a missing argument or a date
-// outside the time base ends the process with status 2.
+// The range of the tool's four arguments; a missing argument, one that is
+// not a decimal number of one to six digits, or a date outside the time base
+// ends the process with status 2.
 TimeRange toolTimeRange(int argc, char **argv);
+
+// Ends the process with status 1 and one line on stderr when a write to
+// standard output has failed; with flush, the buffered output is written
+// first.  A closed pipe ends the process earlier, by SIGPIPE.
+void checkStandardOutput(const char *tool, bool flush);
 
 template <typename Record>
 int runPrintTool(int argc, char **argv, Record *(*grouper)(SecondsSince1996, SecondsSince1996, int),
@@ -23,6 +29,8 @@ int runPrintTool(int argc, char **argv, Record *(*grouper)(SecondsSince1996, Sec
     Record local = *p;
     dump(local);
     if (blankLinesAfterRecord) std::fputs("\n\n", stdout);
+    checkStandardOutput(argv[0], false);
   }
+  checkStandardOutput(argv[0], true);
   return 0;
 }

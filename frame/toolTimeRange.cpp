@@ -5,6 +5,20 @@
 
 namespace {
 
+[[noreturn]] void stopWithUsage(const char *tool) {
+  std::fprintf(stderr, "usage: %s start-yymmdd start-hhmmss stop-yymmdd stop-hhmmss\n", tool);
+  std::exit(2);
+}
+
+// A decimal number of one to six digits, nothing else: no sign, no blank.
+bool isArgumentNumber(const char *text) {
+  int digits = 0;
+  for (; text[digits] != '\0'; ++digits) {
+    if (digits == 6 || text[digits] < '0' || text[digits] > '9') return false;
+  }
+  return digits > 0;
+}
+
 // The yymmdd argument as a number; a date outside the time base (years
 // 1996 to 2040, months 1 to 12) ends the process with status 2.
 int32_t dateArgument(const char *tool, const char *which, const char *text) {
@@ -22,9 +36,9 @@ int32_t dateArgument(const char *tool, const char *which, const char *text) {
 }  // namespace
 
 TimeRange toolTimeRange(int argc, char **argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: %s start-yymmdd start-hhmmss stop-yymmdd stop-hhmmss\n", argv[0]);
-    std::exit(2);
+  if (argc < 5) stopWithUsage(argv[0]);
+  for (int i = 1; i <= 4; ++i) {
+    if (!isArgumentNumber(argv[i])) stopWithUsage(argv[0]);
   }
   const int32_t startDate = dateArgument(argv[0], "start", argv[1]);
   const int32_t stopDate = dateArgument(argv[0], "stop", argv[3]);
