@@ -41,6 +41,7 @@ l1test::RecordBytes commandTable(std::size_t size, uint32_t start, uint32_t stop
 l1test::RecordBytes vamCommandTable(uint32_t start, uint32_t stop) {
   l1test::RecordBytes record = commandTable(2284, start, stop, 1206);
   record.put16(26, 0x00F3).put16(80, 0x0101);  // coinmsk, stmask
+  putVamRateDefinitions(record);
   return record;
 }
 
@@ -79,6 +80,7 @@ int main(int argc, char **argv) {
   const l1test::DayStore store(argv[1]);
   l1sample::writeCommandTables(store);
   l1sample::writeVamLowRates(store);
+  l1sample::writeHighRates(store);
   std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
               store.base('v').c_str(), store.base('b').c_str());
   return 0;

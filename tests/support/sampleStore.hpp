@@ -24,5 +24,8 @@ inline uint32_t pattern(uint32_t seed, uint32_t index, uint32_t range) {
 
 void writeCommandTables(const l1test::DayStore &store);
 void writeVamLowRates(const l1test::DayStore &store);
+void writeHighRates(const l1test::DayStore &store);
+// The first instrument's high-priority rate definitions (hiprcmd) in a command table.
+void putVamRateDefinitions(l1test::RecordBytes &table);
 
 }  // namespace l1sample
