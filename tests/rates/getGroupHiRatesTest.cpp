@@ -6,14 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "dayStore.hpp"
+#include "tests/support/dates.hpp"
+#include "tests/support/dayStore.hpp"
 #include "highRateFixtures.hpp"
 #include "rates/highRates.h"
 
 namespace {
 
-using hirates::kMarch4th1998;
-using hirates::kMarch5th1998;
+using l1test::kMarch4th1998;
+using l1test::kMarch5th1998;
 using hirates::VamTable;
 
 constexpr uint32_t D = kMarch5th1998;

@@ -9,9 +9,6 @@
 
 namespace hirates {
 
-inline constexpr uint32_t kMarch4th1998 = 68515201;  // 1998-03-04 00:00:00
-inline constexpr uint32_t kMarch5th1998 = 68601601;  // 1998-03-05 00:00:00
-
 // L1VamHighPriorityRate: 18 compressed counts and their quality bytes.
 inline l1test::RecordBytes vamHighRate(uint32_t timeStamp, uint32_t scClock, uint32_t microseconds,
                                        const std::array<uint16_t, 18> &rate = {},

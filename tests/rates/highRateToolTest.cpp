@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "highRateFixtures.hpp"
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 #include "tests/support/printedLines.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 using l1test::sp;
 using l1test::splitLines;
 
-constexpr uint32_t D = hirates::kMarch5th1998;
+constexpr uint32_t D = l1test::kMarch5th1998;
 constexpr uint32_t ratio = 1u << 22;
 constexpr uint32_t compound = 1u << 23;
 constexpr uint32_t pair = 1u << 28;
