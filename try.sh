@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything, writes the sample store into
-# sample-store/ if it is not there, and prints one hour of Level 1.1
-# low-priority rates from it.
+# Sets up a fresh Debian 12 machine (the packages the build and the tools
+# need; the fuzzing packages are CI's), builds everything, writes the sample
+# store into sample-store/ if it is not there, and prints one hour of
+# Level 1.1 low-priority rates from it.
 set -euo pipefail
 cd "$(dirname "$0")"
 .ci/install-packages
