@@ -1,0 +1,7 @@
+#include "frame/level1Grouper.hpp"
+#include "subsum/subsumGroupers.h"
+
+L1VamSubset *getGroupSubsets_v(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
+  static void *pSaved = nullptr;
+  return static_cast<L1VamSubset *>(groupLevel1(start, stop, keep, "L1VamSubset", FreeingRule::whenKeeping, pSaved));
+}
