@@ -242,6 +242,20 @@ TEST(SubsumDump, BolmSummaryLayouts) {
   EXPECT_EQ(printedLines([&] { dumpL1_1BolmSummaryHskp(l11); }), oneLine);
 }
 
+// Values wider than their segments: microseconds of a million or more run
+// one column into the blanks after the time, MJF bytes above 9 and 99 past
+// the end of the template line.
+TEST(SubsumDump, WideValuesRunOverTheFollowingColumns) {
+  L1VamSubset r{};
+  fillCodes(r);
+  r.microseconds = 1234567;
+  r.MJF[0] = 255;
+  r.MJF[1] = 100;
+  const auto lines = printedLines([&] { dumpL1VamSubsetTelemetry(r); });
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "05-Mar-1998 12:00:00.1234567" + sp(2) + kClock + sp(2) + " MJF: 255 100 ");
+}
+
 // A Level 1.1 value holding the NaN prints right-aligned in seven columns, in
 // any of the five fields.
 TEST(SubsumDump, NaNInEveryField) {
