@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/dates.hpp"
 #include "tests/support/printedLines.hpp"
 
 namespace bolmsubset {
@@ -20,7 +21,7 @@ using l1test::sp;
 template <typename Record>
 void fillHead(Record &r) {
   r.scClock = 4294967295u;
-  r.timeStamp = 68601601 + 12 * 3600;
+  r.timeStamp = l1test::kMarch5th1998 + 12 * l1test::kHour;
   r.microseconds = 1;
   r.MJF[0] = 0;
   r.MJF[1] = 99;

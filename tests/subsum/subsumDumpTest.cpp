@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "subsum/subsumDumps.h"
+#include "tests/support/dates.hpp"
 #include "tests/support/printedLines.hpp"
 
 namespace {
@@ -18,7 +19,7 @@ using l1test::expectLines;
 using l1test::printedLines;
 using l1test::sp;
 
-constexpr uint32_t kNoon = 68601601 + 12 * 3600;  // 05-Mar-1998 12:00:00
+constexpr uint32_t kNoon = l1test::kMarch5th1998 + 12 * l1test::kHour;
 const std::string kTime = "05-Mar-1998 12:00:00.250000";
 const std::string kClock = " S/C Clock: 0123456789 ";
 const std::string kMjf = " MJF: 3 07 ";

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace subsumtest {
 
 // Retrieval takes record k of a 1-second kind's day file for second k of the
 // day, so the records of a fixture start at midnight.
-constexpr uint32_t kMarch5th1998 = 68601601;  // 05-Mar-1998 00:00:00
+using l1test::kMarch5th1998;
 
 // Sizes and the offset where each kind's tail starts.
 constexpr std::size_t kVamSubsetSize = 272;
