@@ -28,5 +28,6 @@ void writeHighRates(const l1test::DayStore &store);
 // The first instrument's high-priority rate definitions (hiprcmd) in a command table.
 void putVamRateDefinitions(l1test::RecordBytes &table);
 void writeSubsums(const l1test::DayStore &store);
+void writeBolmLowRates(const l1test::DayStore &store);
 
 }  // namespace l1sample
