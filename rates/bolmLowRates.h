@@ -24,11 +24,12 @@ enum {
 };
 
 // The 48 single counts in record order; singleQuality[i] belongs to the i-th.
-#define BOLM_SINGLE_COUNTS(X) X(stmco) X(stmoff) X(z1ab) X(z2ab) X(z_gt_2ab) X(z1cd) X(z2cd) \
-  X(z_gt_2cd) X(hazard) X(gh) X(mor) X(hor) X(adc2ab) X(mnrgab) X(adc2cd) X(mnrgcd) X(e1a) X(e1b) \
-  X(e2ab) X(e3ab) X(e4ab) X(e5ab) X(e6ab) X(e7ab) X(e8ab) X(e9ab) X(g2ab) X(g3ab) X(g4ab) X(g5ab) \
-  X(g6ab) X(g7ab) X(e1c) X(e1d) X(e2cd) X(e3cd) X(e4cd) X(e5cd) X(e6cd) X(e7cd) X(e8cd) X(e9cd) \
-  X(g2cd) X(g3cd) X(g4cd) X(g5cd) X(g6cd) X(g7cd)
+#define BOLM_SINGLE_COUNTS(X)                                                                  \
+  X(stmco) X(stmoff) X(z1ab) X(z2ab) X(z_gt_2ab) X(z1cd) X(z2cd) X(z_gt_2cd) X(hazard) X(gh) X(mor) \
+  X(hor) X(adc2ab) X(mnrgab) X(adc2cd) X(mnrgcd) X(e1a) X(e1b) X(e2ab) X(e3ab) X(e4ab) X(e5ab)      \
+  X(e6ab) X(e7ab) X(e8ab) X(e9ab) X(g2ab) X(g3ab) X(g4ab) X(g5ab) X(g6ab) X(g7ab) X(e1c) X(e1d)     \
+  X(e2cd) X(e3cd) X(e4cd) X(e5cd) X(e6cd) X(e7cd) X(e8cd) X(e9cd) X(g2cd) X(g3cd) X(g4cd) X(g5cd)   \
+  X(g6cd) X(g7cd)
 
 // Type (0 to 5) of a buffer 0 to 63: 0 divides by hylivet, 1 by helivet,
 // the others by livetim.  Numbers below 0 count as 0, numbers from 64 on

@@ -3,7 +3,9 @@
 namespace {
 
 // Live time in seconds from a count and its unit of 128 * factor microseconds.
-float liveTime(uint32_t count, double factor) { return static_cast<float>(static_cast<double>(count) * 128.0 * factor); }
+float liveTime(uint32_t count, double factor) {
+  return static_cast<float>(static_cast<double>(count) * 128.0 * factor);
+}
 
 float perSecond(uint32_t count, double seconds) { return static_cast<float>(static_cast<double>(count) / seconds); }
 
