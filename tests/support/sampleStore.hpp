@@ -29,5 +29,6 @@ void writeHighRates(const l1test::DayStore &store);
 void putVamRateDefinitions(l1test::RecordBytes &table);
 void writeSubsums(const l1test::DayStore &store);
 void writeBolmLowRates(const l1test::DayStore &store);
+void writeHousekeeping(const l1test::DayStore &store);
 
 }  // namespace l1sample
