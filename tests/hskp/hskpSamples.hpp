@@ -9,12 +9,13 @@
 
 #include "store/records/L1BolmHskp.h"
 #include "store/records/L1VamHskp.h"
+#include "tests/support/dates.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace hskptest {
 
-inline constexpr uint32_t kMarch5th1998 = 68601601;        // 1998-03-05 00:00:00
-inline constexpr uint32_t kNoonMarch5th = kMarch5th1998 + 43200;  // 12:00:00
+using l1test::kMarch5th1998;
+inline constexpr uint32_t kNoonMarch5th = kMarch5th1998 + 12 * l1test::kHour;
 
 struct VamValues {
   uint32_t scClock = 0, timeStamp = 0, microseconds = 0, cycleNumber = 0;
