@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "events/bolmEvents.h"
+#include "events/diagnosticEvents.h"
+
+namespace {
+
+constexpr std::size_t partValues = 1000;  // data values of one record
+constexpr std::size_t partsKept = BOLM_DIAGNOSTIC_DATA_VALUES / partValues;
+
+uint8_t bit(uint16_t word, int n) { return (word >> n) & 1; }
+
+L1_1BolmTelescopeValues telescope(uint16_t valueFlags, const uint16_t values[16]) {
+  L1_1BolmTelescopeValues t{};
+  for (int k = 0; k < 16; ++k) {
+    t.valueFlags[k] = bit(valueFlags, k);
+    t.values[k] = values[k];
+  }
+  return t;
+}
+
+L1_1BolmRawEvent rawEvent(const L1BolmDiagnosticEvent &in) {
+  L1_1BolmRawEvent raw{};
+  const uint16_t common = in.flagsCommon;
+  raw.telescopeAB = telescope(in.valueFlagsAB, in.valuesAB);
+  raw.telescopeCD = telescope(in.valueFlagsCD, in.valuesCD);
+  raw.stim_puls_tag = bit(common, 0);
+  raw.stim_off_tag = bit(common, 1);
+  raw.telescopeAB.z1 = bit(common, 2);
+  raw.telescopeAB.z2 = bit(common, 3);
+  raw.telescopeAB.z_gt_2 = bit(common, 4);
+  raw.telescopeCD.z1 = bit(common, 5);
+  raw.telescopeCD.z2 = bit(common, 6);
+  raw.telescopeCD.z_gt_2 = bit(common, 7);
+  raw.hazard = bit(common, 8);
+  raw.ghor = bit(common, 9);
+  raw.mor = bit(common, 10);
+  raw.telescopeAB.adc2 = bit(common, 11);
+  raw.telescopeAB.min_range = bit(common, 12);
+  raw.telescopeCD.adc2 = bit(common, 13);
+  raw.telescopeCD.min_range = bit(common, 14);
+  raw.hor = 0;
+  const uint16_t trigger = in.flagsTrigger;
+  raw.plox_trig0 = bit(trigger, 0);
+  raw.plox_trig1 = bit(trigger, 1);
+  raw.hy_en = bit(trigger, 2);
+  raw.he_en = bit(trigger, 3);
+  raw.cycle_count = (trigger >> 4) & 0xFF;
+  return raw;
+}
+
+}  // namespace
+
+L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
+  static L1_1BolmDiagnosticEvent *allocatedMemory = nullptr;
+  std::free(allocatedMemory);
+  allocatedMemory = nullptr;
+
+  L1BolmDiagnosticEvent *level1 = getGroupDiagnosticEvents_b(start, stop, 0);
+  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1BolmDiagnosticEvent"));
+  std::size_t runs = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (i == 0 || level1[i].startTime != level1[i - 1].startTime) ++runs;
+  auto *out = static_cast<L1_1BolmDiagnosticEvent *>(
+      allocateRecords(runs + 1, sizeof(L1_1BolmDiagnosticEvent), "L1_1BolmDiagnosticEvent"));
+
+  // One scratch cycle and its two-record event array, cleared before each
+  // run's event so that nothing of one event shows in another.
+  auto *cycle = static_cast<L1BolmEventCycle *>(allocateRecords(1, sizeof(L1BolmEventCycle), "L1BolmEventCycle"));
+  L1_1BolmEvent scratch[2];
+
+  std::size_t first = 0;  // first record of the run being built
+  for (std::size_t r = 0; r < runs; ++r) {
+    std::size_t end = first + 1;
+    while (end < n && level1[end].startTime == level1[first].startTime) ++end;
+    const L1BolmDiagnosticEvent &head = level1[first];
+    const L1BolmDiagnosticEvent &last = level1[end - 1];
+    L1_1BolmDiagnosticEvent &o = out[r];
+
+    o.startClock = head.startClock;
+    o.stopClock = head.stopClock;
+    o.startTime = head.startTime;
+    o.startMicroseconds = head.startMicroseconds;
+    o.stopTime = head.stopTime;
+    o.stopMicroseconds = head.stopMicroseconds;
+    for (std::size_t part = 0; part < partsKept && first + part < end; ++part)
+      std::memcpy(o.dataValues + part * partValues, level1[first + part].dataValues, sizeof head.dataValues);
+
+    o.rawEvent = rawEvent(last);
+    if (last.skipEvent == 0) {
+      std::memset(cycle, 0, sizeof *cycle);
+      std::memset(scratch, 0, sizeof scratch);
+      cycle->eventCount = 1;
+      cycle->timeStamp = last.startTime;
+      cycle->microseconds = last.startMicroseconds;
+      // The trailer behind the event is zero.  A length beyond the area
+      // belongs to an event the check rejects; only the area is copied.
+      const std::size_t length = last.compressedEvent[0];
+      std::memcpy(cycle->packedEvents, last.compressedEvent, std::min(length, sizeof last.compressedEvent));
+      unpackEventCycle_b(cycle, scratch);
+      o.unpackedEvent = scratch[0];
+    }
+    first = end;
+  }
+  std::free(cycle);
+  std::free(level1);
+
+  allocatedMemory = keep != 0 ? out : nullptr;
+  return out;
+}
