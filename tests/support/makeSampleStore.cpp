@@ -84,6 +84,7 @@ int main(int argc, char **argv) {
   l1sample::writeSubsums(store);
   l1sample::writeBolmLowRates(store);
   l1sample::writeHousekeeping(store);
+  l1sample::writeDiagnosticEvents(store);
   std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
               store.base('v').c_str(), store.base('b').c_str());
   return 0;

@@ -30,5 +30,6 @@ void putVamRateDefinitions(l1test::RecordBytes &table);
 void writeSubsums(const l1test::DayStore &store);
 void writeBolmLowRates(const l1test::DayStore &store);
 void writeHousekeeping(const l1test::DayStore &store);
+void writeDiagnosticEvents(const l1test::DayStore &store);
 
 }  // namespace l1sample
