@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "hskp/bolmConversions.h"
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 namespace {
 // Thermistor resistance in kilohms at -40 to +150 degrees C, one entry per
@@ -63,6 +63,6 @@ float cvtBolmAdcToDegC(int32_t adcCode) {
     }
   }
   const uint32_t code = static_cast<uint32_t>(adcCode) & 0xFFFFu;
-  if (code > 1023) return conversionNaN();
+  if (code > 1023) return QuvNaN();
   return DegC[code];
 }

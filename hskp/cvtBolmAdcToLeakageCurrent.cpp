@@ -1,5 +1,5 @@
 #include "hskp/bolmConversions.h"
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 namespace {
 constexpr int32_t channelCount = 88;
@@ -72,7 +72,7 @@ float cvtBolmAdcToLeakageCurrent(int32_t channel, int32_t adcCode, int32_t dacCo
   }
   const uint32_t dac = static_cast<uint32_t>(dacCode) & 0xFFu;
   if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023 || (dac > 127 && dac != noDacSetting))
-    return conversionNaN();
+    return QuvNaN();
   const double vc = dac != noDacSetting ? static_cast<double>(cvtBolmDacToControlVoltage(static_cast<int32_t>(dac)))
                                         : CtlVolt[channel];
   const double v = cvtBolmAdcToScaledVoltage(adcCode);

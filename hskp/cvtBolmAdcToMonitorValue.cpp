@@ -1,5 +1,5 @@
 #include "hskp/bolmConversions.h"
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 namespace {
 constexpr int32_t channelCount = 88;
@@ -23,7 +23,7 @@ float cvtBolmAdcToMonitorValue(int32_t channel, int32_t adcCode) {
     MonScaleFactor[15] = 1.0 / 3.99;
     MonScaleFactor[22] = MonScaleFactor[23] = 2.0;
   }
-  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return conversionNaN();
+  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return QuvNaN();
   const double v = cvtBolmAdcToScaledVoltage(adcCode);
   return static_cast<float>(v / MonScaleFactor[channel]);
 }

@@ -1,5 +1,5 @@
 #include "hskp/bolmConversions.h"
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 float cvtBolmAdcToScaledVoltage(int32_t adcCode) {
   static int32_t first = 1;
@@ -11,6 +11,6 @@ float cvtBolmAdcToScaledVoltage(int32_t adcCode) {
     for (int i = 0; i < 1024; ++i) ScaledVoltage[i] = static_cast<float>(a * i + b);
   }
   const uint32_t code = static_cast<uint32_t>(adcCode) & 0xFFFFu;
-  if (code > 1023) return conversionNaN();
+  if (code > 1023) return QuvNaN();
   return ScaledVoltage[code];
 }

@@ -1,5 +1,5 @@
 #include "hskp/bolmConversions.h"
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 float cvtBolmDacToControlVoltage(int32_t dacCode) {
   static int32_t first = 1;
@@ -9,6 +9,6 @@ float cvtBolmDacToControlVoltage(int32_t dacCode) {
     for (int i = 0; i < 128; ++i) ControlVoltage[i] = static_cast<float>(i * 0.0078125 * 13.5);
   }
   const uint32_t code = static_cast<uint32_t>(dacCode) & 0xFFu;
-  if (code > 127) return conversionNaN();
+  if (code > 127) return QuvNaN();
   return ControlVoltage[code];
 }

@@ -1,6 +1,6 @@
 // No calibration: every code gives the quiet NaN (see the header).
 #include "hskp/cvtVamAdcToDegC.h"
 
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
-float cvtVamAdcToDegC(int32_t) { return conversionNaN(); }
+float cvtVamAdcToDegC(int32_t) { return QuvNaN(); }

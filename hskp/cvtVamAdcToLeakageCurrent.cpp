@@ -1,6 +1,6 @@
 #include "hskp/cvtVamAdcToLeakageCurrent.h"
 
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 #include "hskp/cvtVamAdcToScaledVoltage.h"
 
 namespace {
@@ -41,7 +41,7 @@ float cvtVamAdcToLeakageCurrent(int32_t channel, int32_t adcCode) {
       offset[c] = -(static_cast<double>(cvtVamAdcToScaledVoltage(zeroCode[c])) / mOhm);
     }
   }
-  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return conversionNaN();
+  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return QuvNaN();
   const double v = cvtVamAdcToScaledVoltage(adcCode);
   return static_cast<float>(slope[channel] * v + offset[channel]);
 }

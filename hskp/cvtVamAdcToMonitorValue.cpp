@@ -1,6 +1,6 @@
 #include "hskp/cvtVamAdcToMonitorValue.h"
 
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 #include "hskp/cvtVamAdcToScaledVoltage.h"
 
 namespace {
@@ -17,7 +17,7 @@ float cvtVamAdcToMonitorValue(int32_t channel, int32_t adcCode) {
     MonScaleFactor[17] = MonScaleFactor[18] = 1.0 / 4.024;
     MonScaleFactor[19] = MonScaleFactor[20] = MonScaleFactor[21] = MonScaleFactor[22] = 1.0 / 4.013;
   }
-  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return conversionNaN();
+  if (channel < 0 || channel >= channelCount || (adcCode & 0xFFFF) > 1023) return QuvNaN();
   const double v = cvtVamAdcToScaledVoltage(adcCode);
   return static_cast<float>(v / MonScaleFactor[channel]);
 }

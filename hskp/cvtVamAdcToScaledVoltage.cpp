@@ -1,6 +1,6 @@
 #include "hskp/cvtVamAdcToScaledVoltage.h"
 
-#include "hskp/conversionNaN.hpp"
+#include "store/l1store.h"
 
 float cvtVamAdcToScaledVoltage(int32_t adcCode) {
   static int32_t first = 1;
@@ -12,6 +12,6 @@ float cvtVamAdcToScaledVoltage(int32_t adcCode) {
     for (int i = 0; i < 1024; ++i) ScaledVoltage[i] = static_cast<float>(a * i + b);
   }
   const uint32_t code = static_cast<uint32_t>(adcCode) & 0xFFFFu;
-  if (code > 1023) return conversionNaN();
+  if (code > 1023) return QuvNaN();
   return ScaledVoltage[code];
 }

@@ -36,6 +36,9 @@ Day1996 getDay1996FromSecondsSince1996(SecondsSince1996 t);
 void initTabSec1996(uint32_t table[540]);
 char *stringDate1996(SecondsSince1996 t);
 uint32_t expandUint16(uint32_t v);
+/* The single-precision quiet NaN with the bits 0x7FC00000: the value of a
+ * housekeeping code or conversion input that has no engineering value. */
+float QuvNaN(void);
 
 /* Record catalogue. */
 int32_t getStructSizeFromName(const char *name);

@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-// The single-precision quiet NaN with the bits 0x7FC00000.
-float QuvNaN();
+#include "store/l1store.h"
+
 
 // The doubles nearest the decimal constants, written by their bits.
 inline constexpr double kVoltsPerCode = std::bit_cast<double>(0x3FC344E50C5EB314ull);         // 0.15054
