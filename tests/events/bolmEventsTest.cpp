@@ -190,6 +190,19 @@ TEST(UnpackEventCycle_b, HodoscopeBlobs) {
   }
 }
 
+TEST(UnpackHodoscopeData_b, CameraZeroTakesTheOtherXOffset) {
+  // The cycle walk sets camera 1 for every event; camera 0 shifts x by 44.
+  const Bytes blobs = {0x19, 0x19, 0x0A};
+  L1_1BolmEvent e{};
+  e.nblobs = 1;
+  uint32_t position = 0;
+  unpackHodoscopeData_b(blobs.data(), &position, &e);
+  EXPECT_EQ(position, 3u);
+  EXPECT_EQ(e.hodoscope[0].x, 144);
+  EXPECT_EQ(e.hodoscope[0].y, 200);
+  EXPECT_EQ(e.hodoscope[1].x, -1);
+}
+
 TEST(UnpackEventCycle_b, GuardEntriesGoToTheSlotsOfTheirGuardNumbers) {
   // Telescope 1: guards 7 and 2, then entries numbered 0 and 1, which have
   // no slot.  Telescope 2: guard 5 twice, the later entry kept.
