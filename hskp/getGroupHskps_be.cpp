@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include "frame/level11Grouper.hpp"
 
 #include "hskp/bolmConversions.h"
 #include "hskp/hskpGroupers.h"
@@ -53,15 +53,5 @@ void deriveBolmHskp(const L1BolmHskp &in, L1_1BolmHskp &out) {
 
 L1_1BolmHskp *getGroupHskps_be(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1BolmHskp *allocatedMemory = nullptr;
-  free(allocatedMemory);
-  allocatedMemory = nullptr;
-
-  L1BolmHskp *level1 = getGroupHskps_b(start, stop, 0);
-  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1BolmHskp"));
-  auto *hskps = static_cast<L1_1BolmHskp *>(allocateRecords(n + 1, sizeof(L1_1BolmHskp), "L1_1BolmHskp"));
-  for (std::size_t i = 0; i < n; ++i) deriveBolmHskp(level1[i], hskps[i]);
-  free(level1);
-
-  allocatedMemory = keep ? hskps : nullptr;
-  return hskps;
+  return groupLevel11(start, stop, keep, getGroupHskps_b, "L1BolmHskp", "L1_1BolmHskp", allocatedMemory, deriveBolmHskp);
 }

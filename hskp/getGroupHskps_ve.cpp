@@ -1,6 +1,6 @@
 #include "hskp/getGroupHskps_ve.h"
 
-#include <cstdlib>
+#include "frame/level11Grouper.hpp"
 
 #include "hskp/cvtVamAdcToDegC.h"
 #include "hskp/cvtVamAdcToLeakageCurrent.h"
@@ -46,15 +46,5 @@ void deriveVamHskp(const L1VamHskp &in, L1_1VamHskp &out) {
 
 L1_1VamHskp *getGroupHskps_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1VamHskp *allocatedMemory = nullptr;
-  free(allocatedMemory);
-  allocatedMemory = nullptr;
-
-  L1VamHskp *level1 = getGroupHskps_v(start, stop, 0);
-  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1VamHskp"));
-  auto *hskps = static_cast<L1_1VamHskp *>(allocateRecords(n + 1, sizeof(L1_1VamHskp), "L1_1VamHskp"));
-  for (std::size_t i = 0; i < n; ++i) deriveVamHskp(level1[i], hskps[i]);
-  free(level1);
-
-  allocatedMemory = keep ? hskps : nullptr;
-  return hskps;
+  return groupLevel11(start, stop, keep, getGroupHskps_v, "L1VamHskp", "L1_1VamHskp", allocatedMemory, deriveVamHskp);
 }

@@ -1,30 +1,14 @@
-#include <cstdlib>
 #include <cstring>
 
+#include "frame/level11Grouper.hpp"
 #include "subsum/subsumGroupers.h"
 #include "subsum/subsumHeader.hpp"
 
 L1_1VamSubset *getGroupSubsets_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1VamSubset *allocatedMemory = nullptr;
-  free(allocatedMemory);
-  allocatedMemory = nullptr;
-
-  L1VamSubset *level1 = getGroupSubsets_v(start, stop, 0);
-  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1VamSubset"));
-
-  auto *records = static_cast<L1_1VamSubset *>(allocateRecords(n + 1, sizeof(L1_1VamSubset), "L1_1VamSubset"));
-  for (std::size_t i = 0; i < n; ++i) {
-    const L1VamSubset &in = level1[i];
-    L1_1VamSubset &out = records[i];
-    copySubsumHeader(in, out);
-    out.MainBusVoltage = cvtSubsumCodeToVolts(in.MainBusVoltage);
-    out.VamCurrent = cvtSubsumCodeToVamAmperes(in.VamCurrent);
-    convertSubsumTemperatures(in, out);
-    out.VamCoverTelltale = in.VamCoverTelltale;
-    std::memcpy(out.data, in.data, sizeof out.data);
-  }
-  free(level1);
-
-  allocatedMemory = keep ? records : nullptr;
-  return records;
+  return groupLevel11(start, stop, keep, getGroupSubsets_v, "L1VamSubset", "L1_1VamSubset", allocatedMemory,
+                      [](const L1VamSubset &in, L1_1VamSubset &out) {
+                        deriveVamSubsumHead(in, out);
+                        std::memcpy(out.data, in.data, sizeof out.data);
+                      });
 }

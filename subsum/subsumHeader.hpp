@@ -1,4 +1,5 @@
-// The head shared by every subset and summary record and its Level 1.1 form.
+// The head shared by every subset and summary record and its Level 1.1 form,
+// and its derivation.
 #pragma once
 
 #include "subsum/subsumConversions.h"
@@ -21,4 +22,22 @@ inline void convertSubsumTemperatures(const Level1 &in, Level1_1 &out) {
   out.InternalTemperature1 = cvtSubsumCodeToDegC(in.InternalTemperature1);
   out.InternalTemperature2 = cvtSubsumCodeToDegC(in.InternalTemperature2);
   out.InterfaceTemperature = cvtSubsumCodeToDegC(in.InterfaceTemperature);
+}
+
+// The head of a Level 1.1 subset or summary: header words copied, the five
+// housekeeping codes in engineering units.
+template <typename Level1, typename Level1_1>
+inline void deriveVamSubsumHead(const Level1 &in, Level1_1 &out) {
+  copySubsumHeader(in, out);
+  out.MainBusVoltage = cvtSubsumCodeToVolts(in.MainBusVoltage);
+  out.VamCurrent = cvtSubsumCodeToVamAmperes(in.VamCurrent);
+  convertSubsumTemperatures(in, out);
+  out.VamCoverTelltale = in.VamCoverTelltale;
+}
+template <typename Level1, typename Level1_1>
+inline void deriveBolmSubsumHead(const Level1 &in, Level1_1 &out) {
+  copySubsumHeader(in, out);
+  out.MainBusVoltage = cvtSubsumCodeToVolts(in.MainBusVoltage);
+  out.BolmCurrent = cvtSubsumCodeToBolmAmperes(in.BolmCurrent);
+  convertSubsumTemperatures(in, out);
 }
