@@ -1,13 +1,26 @@
 // Retrieval over a synthetic store: 7 days of the four 1-second kinds
 // (subsets and summaries of both instruments) and 30 days of a 256-second
-// kind.  Each case times getStructs and, for comparison, plain read() calls
-// of the same selected bytes; the "vsRead" counter is the ratio of the two.
+// kind.  Each case times getStructs (with the free() of its result) and two
+// baselines that read the same selected bytes with one read() per day into
+// one block:
+//   freshRead  into a block mapped for the call and unmapped after it, so
+//              every page is touched for the first time, as the pages of a
+//              tool's result array are;
+//   warmRead   into a block mapped and touched once before the timing.
+// The counters give the seconds per call of each baseline and the ratios
+// vsFresh and vsWarm of getStructs to them.  The large blocks of the C
+// library's allocator are kept on fresh mappings too (see main), as in a
+// tool that calls getStructs once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,23 +66,38 @@ const l1test::TempStore &store() {
   return instance;
 }
 
-// The same bytes with plain reads: for each day, one read of the records
-// from start to stop of that day into fresh memory, as retrieval returns.
-double plainReadSeconds(const Kind &kind, uint32_t start, uint32_t stop) {
-  const auto begin = std::chrono::steady_clock::now();
+// One day's part of the selected bytes: the records from the slot of the
+// start to the slot of the stop.
+struct DayBlock {
+  std::string path;
+  off_t offset;
+  std::size_t bytes;
+};
+
+std::vector<DayBlock> selectedBlocks(const Kind &kind, uint32_t start, uint32_t stop) {
+  std::vector<DayBlock> blocks;
   for (int day = 0; day < kind.days; ++day) {
     const uint32_t dayStart = march1998 + 86400u * static_cast<uint32_t>(day);
     if (stop < dayStart || start >= dayStart + 86400) continue;
     const uint32_t first = (start > dayStart ? start - dayStart : 0) / kind.period;
     const uint32_t last = ((stop < dayStart + 86399 ? stop : dayStart + 86399) - dayStart) / kind.period;
-    const std::size_t bytes = (last - first + 1) * kind.size;
-    char *buffer = static_cast<char *>(std::malloc(bytes));
-    const int fd = open(store().dayFilePath(kind.instrument, 1998, 3, 1 + day, kind.suffix).c_str(), O_RDONLY);
-    lseek(fd, 32 + first * kind.size, SEEK_SET);
-    benchmark::DoNotOptimize(read(fd, buffer, bytes));
-    close(fd);
-    std::free(buffer);
+    blocks.push_back({store().dayFilePath(kind.instrument, 1998, 3, 1 + day, kind.suffix),
+                      static_cast<off_t>(32 + first * kind.size), (last - first + 1) * kind.size});
   }
+  return blocks;
+}
+
+void readBlocks(const std::vector<DayBlock> &blocks, char *into) {
+  for (const DayBlock &block : blocks) {
+    const int fd = open(block.path.c_str(), O_RDONLY);
+    lseek(fd, block.offset, SEEK_SET);
+    benchmark::DoNotOptimize(read(fd, into, block.bytes));
+    close(fd);
+    into += block.bytes;
+  }
+}
+
+double secondsSince(std::chrono::steady_clock::time_point begin) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
@@ -79,35 +107,85 @@ void retrieve(benchmark::State &state, const Kind &kind, uint32_t seconds, uint3
   store();
   const uint32_t start = march1998 + firstSecond;
   const uint32_t stop = start + seconds - 1;
-  double storeSeconds = 0;
-  double readSeconds = 0;
+  const std::vector<DayBlock> blocks = selectedBlocks(kind, start, stop);
+  std::size_t bytes = 0;
+  for (const DayBlock &block : blocks) bytes += block.bytes;
+
+  void *warm = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  std::memset(warm, 1, bytes);
+  double freshSeconds = 0;
+  double warmSeconds = 0;
   for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
+    auto begin = std::chrono::steady_clock::now();
     void *records = getStructs(start, stop, kind.name);
     benchmark::DoNotOptimize(records);
     std::free(records);
-    storeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    readSeconds += plainReadSeconds(kind, start, stop);
+    state.SetIterationTime(secondsSince(begin));
+
+    begin = std::chrono::steady_clock::now();
+    void *fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    readBlocks(blocks, static_cast<char *>(fresh));
+    munmap(fresh, bytes);
+    freshSeconds += secondsSince(begin);
+
+    begin = std::chrono::steady_clock::now();
+    readBlocks(blocks, static_cast<char *>(warm));
+    benchmark::ClobberMemory();
+    warmSeconds += secondsSince(begin);
   }
-  state.counters["vsRead"] = storeSeconds / readSeconds;
+  munmap(warm, bytes);
+  // getStructs' own time is the benchmark's (manual) time per iteration.
+  state.counters["freshRead"] = benchmark::Counter(freshSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["warmRead"] = benchmark::Counter(warmSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["MBytes"] = static_cast<double>(bytes) / 1e6;
 }
+
+// The ratios need getStructs' total time, which only the reporter sees: it
+// adds them to each run from the run's manual time and counters.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run> &runs) override {
+    std::vector<Run> withRatios = runs;
+    for (Run &run : withRatios) {
+      const double store = run.GetAdjustedRealTime() / 1e9;  // the cases report nanoseconds
+      for (const char *baseline : {"freshRead", "warmRead"}) {
+        const auto counter = run.counters.find(baseline);
+        if (counter == run.counters.end() || counter->second.value <= 0) continue;
+        run.counters[std::string("vs") + (baseline[0] == 'f' ? "Fresh" : "Warm")] = store / counter->second.value;
+      }
+    }
+    ConsoleReporter::ReportRuns(withRatios);
+  }
+};
 
 }  // namespace
 
-BENCHMARK_CAPTURE(retrieve, second_kind_hour, summary, 3600);
-BENCHMARK_CAPTURE(retrieve, second_kind_day, summary, 86400);
-BENCHMARK_CAPTURE(retrieve, second_kind_whole_store, summary, 7 * 86400 - 3 * 3600);
+BENCHMARK_CAPTURE(retrieve, second_kind_hour, summary, 3600)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, second_kind_day, summary, 86400)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, second_kind_whole_store, summary, 7 * 86400 - 3 * 3600)->UseManualTime();
 // The four 1-second kinds: one day (86400 records) and one week (604800).
-BENCHMARK_CAPTURE(retrieve, vam_subset_day, vamSubset, 86400, 0);
-BENCHMARK_CAPTURE(retrieve, vam_subset_week, vamSubset, 7 * 86400, 0);
-BENCHMARK_CAPTURE(retrieve, bolm_subset_day, bolmSubset, 86400, 0);
-BENCHMARK_CAPTURE(retrieve, bolm_subset_week, bolmSubset, 7 * 86400, 0);
-BENCHMARK_CAPTURE(retrieve, vam_summary_day, summary, 86400, 0);
-BENCHMARK_CAPTURE(retrieve, vam_summary_week, summary, 7 * 86400, 0);
-BENCHMARK_CAPTURE(retrieve, bolm_summary_day, bolmSummary, 86400, 0);
-BENCHMARK_CAPTURE(retrieve, bolm_summary_week, bolmSummary, 7 * 86400, 0);
-BENCHMARK_CAPTURE(retrieve, period256_kind_hour, hskp, 3600);
-BENCHMARK_CAPTURE(retrieve, period256_kind_day, hskp, 86400);
-BENCHMARK_CAPTURE(retrieve, period256_kind_whole_store, hskp, 30 * 86400 - 3 * 3600);
+BENCHMARK_CAPTURE(retrieve, vam_subset_day, vamSubset, 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, vam_subset_week, vamSubset, 7 * 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, bolm_subset_day, bolmSubset, 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, bolm_subset_week, bolmSubset, 7 * 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, vam_summary_day, summary, 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, vam_summary_week, summary, 7 * 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, bolm_summary_day, bolmSummary, 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, bolm_summary_week, bolmSummary, 7 * 86400, 0)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, period256_kind_hour, hskp, 3600)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, period256_kind_day, hskp, 86400)->UseManualTime();
+BENCHMARK_CAPTURE(retrieve, period256_kind_whole_store, hskp, 30 * 86400 - 3 * 3600)->UseManualTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  // A fixed threshold keeps large blocks on mappings of their own: without
+  // it the allocator raises the threshold after the first free() and hands
+  // the same warm pages back on every later call, which no tool sees.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
