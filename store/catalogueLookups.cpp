@@ -1,5 +1,4 @@
 // The lookups of the record catalogue by record-kind name.
-#include <cmath>
 #include <cstring>
 
 #include "store/storeInternal.hpp"
@@ -45,27 +44,3 @@ uint32_t getStopTimeStamp(const void *record, const char *name) {
   const l1::RecordKind *kind = l1::findRecordKind(name);
   return kind == nullptr ? 0 : l1::stopWordOf(record, *kind);
 }
-
-namespace l1 {
-
-uint32_t timeWordOf(const void *record, const RecordKind &kind) {
-  if (kind.time == TimeWord::browseDouble) {
-    double time;
-    std::memcpy(&time, record, sizeof time);
-    // Truncated toward zero to 32 bits; times outside any 64-bit count give 0.
-    if (!(std::fabs(time) < 9.2e18)) return 0;
-    return static_cast<uint32_t>(static_cast<int64_t>(time));
-  }
-  uint32_t word;
-  std::memcpy(&word, static_cast<const unsigned char *>(record) + (kind.time == TimeWord::word2 ? 8 : 4), sizeof word);
-  return word;
-}
-
-uint32_t stopWordOf(const void *record, const RecordKind &kind) {
-  if (!kind.hasStopWord) return 0;
-  uint32_t word;
-  std::memcpy(&word, static_cast<const unsigned char *>(record) + 16, sizeof word);
-  return word;
-}
-
-}  // namespace l1

@@ -11,11 +11,15 @@
 
 namespace {
 
-// An open day file read one record at a time.
+// An open day file read one record at a time.  A record that cannot be read
+// (reported, when failures do not end the process) reads as all zero and
+// marks the file failed: the lookup then takes the file as holding no
+// record in force.
 struct DayFile {
   int fd = -1;
   const l1::RecordKind &kind;
   std::vector<unsigned char> record;
+  bool failed = false;
 
   DayFile(const char *path, const l1::RecordKind &recordKind)
       : fd(open(path, O_RDONLY)), kind(recordKind), record(static_cast<std::size_t>(recordKind.size)) {}
@@ -24,7 +28,7 @@ struct DayFile {
   }
   // Time word of record index (the record stays in `record`).
   uint32_t timeAt(int32_t index) {
-    l1::readRecordAt(fd, index, kind, record.data());
+    if (!l1::readRecordAt(fd, index, kind, record.data())) failed = true;
     return l1::timeWordOf(record.data(), kind);
   }
 };
@@ -38,11 +42,13 @@ int32_t findInDay(DayFile &file, SecondsSince1996 t, uint32_t dayStart, int32_t 
   const uint32_t u = t - dayStart;
   int32_t i = static_cast<int32_t>(std::min<double>(count * (u / 86400.0), count - 1));
   uint32_t time = file.timeAt(i);
-  while (time == 0 && ++i < count) time = file.timeAt(i);
+  while (time == 0 && !file.failed && ++i < count) time = file.timeAt(i);
+  if (file.failed) return -1;
   if (i < count && time <= t) {
     int32_t found = i;
     for (int32_t k = i + 1; k < count; ++k) {
       const uint32_t next = file.timeAt(k);
+      if (file.failed) return -1;
       if (next > t) break;
       if (next != 0) found = k;
     }
@@ -50,6 +56,7 @@ int32_t findInDay(DayFile &file, SecondsSince1996 t, uint32_t dayStart, int32_t 
   }
   for (int32_t k = i - 1; k >= 0; --k) {
     const uint32_t earlier = file.timeAt(k);
+    if (file.failed) return -1;
     if (earlier != 0 && earlier <= t) return k;
   }
   return -1;
@@ -93,7 +100,7 @@ void getBeginEndSecsOfStructPriorTo(BeginEndPair *result, SecondsSince1996 t, co
   const int32_t count = getFilesStructCount(previousPath, kind.size, 1);
   if (count == 0) return;
   DayFile file(previousPath, kind);
-  for (int32_t k = count - 1; k >= 0; --k) {
+  for (int32_t k = count - 1; k >= 0 && !file.failed; --k) {
     if (file.timeAt(k) != 0) {
       *result = pairOf(file);
       return;

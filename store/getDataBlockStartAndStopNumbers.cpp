@@ -7,12 +7,17 @@
 namespace {
 
 // First record from index on whose time word is greater than limit; count
-// when there is none.  One positioning, then one read per record.
-int32_t scanForward(int fd, int32_t index, int32_t count, const l1::RecordKind &kind, uint32_t limit) {
+// when there is none.  One positioning, then one read per record.  A record
+// that cannot be read (reported, when failures do not end the process) ends
+// the file there: count is lowered to its index.
+int32_t scanForward(int fd, int32_t index, int32_t &count, const l1::RecordKind &kind, uint32_t limit) {
   std::vector<unsigned char> record(static_cast<std::size_t>(kind.size));
   lseek(fd, l1::dayFileHeaderBytes + off_t{index} * kind.size, SEEK_SET);
   for (; index < count; ++index) {
-    l1::readNextRecord(fd, kind, record.data());
+    if (!l1::readNextRecord(fd, kind, record.data())) {
+      count = index;
+      break;
+    }
     if (l1::timeWordOf(record.data(), kind) > limit) break;
   }
   return index;

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
 #include "store/storeInternal.hpp"
 
 namespace {
@@ -5,6 +10,12 @@ namespace {
 void dayFilePath(char *path, Day1996 day, const l1::RecordKind &kind, const char *suffix) {
   generateDataFilePath(path, getDateFromDay1996(day), kind.instrument, suffix);
 }
+
+// A day of a multi-day retrieval with records to read.
+struct PlannedDay {
+  std::string path;
+  l1::DayBlock block;
+};
 
 }  // namespace
 
@@ -21,17 +32,33 @@ void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name
   const Day1996 d0 = getDay1996FromSecondsSince1996(ws);
   const Day1996 d1 = getDay1996FromSecondsSince1996(stop);
   char path[l1::pathBufferBytes];
-  if (d0 != d1) {
+  if (d0 == d1) {
+    dayFilePath(path, d1, kind, suffix);
+    l1::appendDaysStructs(d1, path, kind, lo, stop, buffer);
+  } else {
+    // Every day file is counted first (a file that is not a whole number of
+    // records ends the process before anything is read).  Then each day's
+    // block is found by its scans, the array is reserved for the blocks
+    // together, and each block is read into its place.
+    for (Day1996 day = d0; day <= d1; ++day) {
+      dayFilePath(path, day, kind, suffix);
+      getFilesStructCount(path, kind.size, 1);
+    }
+    std::vector<PlannedDay> planned;
     int64_t total = 0;
     for (Day1996 day = d0; day <= d1; ++day) {
       dayFilePath(path, day, kind, suffix);
-      total += getFilesStructCount(path, kind.size, 1);
+      l1::DayBlock block;
+      const int fd = l1::openDaysBlock(day, path, kind, lo, stop, block);
+      if (fd < 0) continue;
+      close(fd);
+      planned.push_back({path, block});
+      total += block.count;
     }
     l1::reserveRecords(buffer, kind, total);
-  }
-  for (Day1996 day = d0; day <= d1; ++day) {
-    dayFilePath(path, day, kind, suffix);
-    l1::appendDaysStructs(day, path, kind, lo, stop, buffer);
+    for (const PlannedDay &day : planned) {
+      l1::appendDaysBlock(l1::openDayFile(day.path.c_str()), kind, lo, day.block, buffer);
+    }
   }
   const int32_t n = buffer.count;
   void *array = l1::finishRecordArray(buffer, kind);
