@@ -2,10 +2,13 @@
 // working starts by name, and the failures for names it does not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "store/l1store.h"
+#include "store/storeInternal.hpp"
 #include "tests/support/dayStore.hpp"
 
 namespace {
@@ -57,6 +60,31 @@ TEST(Catalogue, EveryKind) {
     if (k.workingStartOf1000 != 0) {
       EXPECT_EQ(getWorkingStartTime(1000, k.name), k.workingStartOf1000) << k.name;
     }
+  }
+}
+
+// Every kind's records come over in host order by its field list: each
+// element of two, four or eight bytes reversed, single bytes as stored; one
+// record alone or several back to back.
+TEST(Catalogue, RecordsDecodedByTheirFieldLists) {
+  for (const l1::RecordKind &kind : l1::catalogue) {
+    const std::size_t size = static_cast<std::size_t>(kind.size);
+    std::vector<uint8_t> stored(size);
+    for (std::size_t i = 0; i < size; ++i) stored[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::vector<uint8_t> expected = stored;
+    for (const l1::FieldRun &run : kind.layout)
+      for (std::size_t at = run.offset; at < run.offset + std::size_t{run.count} * run.width; at += run.width)
+        std::reverse(expected.begin() + static_cast<std::ptrdiff_t>(at),
+                     expected.begin() + static_cast<std::ptrdiff_t>(at + run.width));
+    std::vector<uint8_t> one = stored;
+    l1::decodeRecord(one.data(), kind);
+    EXPECT_EQ(one, expected) << kind.name;
+    std::vector<uint8_t> three;
+    for (int r = 0; r < 3; ++r) three.insert(three.end(), stored.begin(), stored.end());
+    l1::decodeRecords(three.data(), 3, kind);
+    for (int r = 0; r < 3; ++r)
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), three.begin() + static_cast<std::ptrdiff_t>(r * size)))
+          << kind.name << " record " << r;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -482,6 +484,77 @@ TEST(Retrieval, DayFileThatCannotBeOpenedEndsTheProcess) {
   });
   EXPECT_EQ(prior.status, 1);
   EXPECT_EQ(prior.err, "readFromFile\n\t: Bad file descriptor\nTried reading 2284 bytes, read 4294967295\n\n\tExiting.\n\n");
+}
+
+// A day of a 1-second kind across two day files: 86399 records in one array
+// (the last cleared, the stop lying within it), on transparent huge pages
+// where the system offers them, so 2 MiB-aligned; released with free().
+TEST(Retrieval, LargeArrayOfASecondKind) {
+  TempStore store;
+  store.exportEnvironment();
+  for (const auto &[day, start] : {std::pair{5, l1test::kMarch5th1998}, std::pair{6, l1test::kMarch6th1998}}) {
+    std::vector<RecordBytes> records;
+    for (uint32_t k = 0; k < 86400; ++k) records.push_back(RecordBytes(28).put32(0, k).put32(4, start + k));
+    store.writeDayFile('v', 1998, 3, day, "sum", records);
+  }
+  void *array = getStructs(l1test::kMarch5th1998 + 10800, l1test::kMarch6th1998 + 10799, "L1VamSummary");
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(array) % (uintptr_t{2} << 20), 0u);
+  ASSERT_EQ(countNonzeroStructsInArray(array, "L1VamSummary"), 86399);
+  const uint8_t *records = static_cast<const uint8_t *>(array);
+  for (uint32_t i = 0; i < 86399; ++i) {
+    ASSERT_EQ(wordAt(records + 28 * i, 1), l1test::kMarch5th1998 + 10800 + i) << i;
+    ASSERT_EQ(wordAt(records + 28 * i, 0), (10800 + i) % 86400) << i;
+  }
+  EXPECT_TRUE(std::all_of(records + 28 * 86399, records + 28 * 86400, [](uint8_t b) { return b == 0; }));
+  free(array);
+}
+
+// When failures do not end the process, a record that cannot be read is
+// never looked at.  A scan ends at it, as at the end of the file (here the
+// caller claims 11 records of a file of 10, stamped 00:01:40 + k * 256); the
+// prior lookup takes a file it cannot read as holding no record in force,
+// after one report (here no file descriptor is left, so the previous day's
+// path cannot be built either).
+TEST(Retrieval, UnreadableRecordsWhenFailuresDoNotEndTheProcess) {
+  TempStore store;
+  store.exportEnvironment();
+  store.writeDayFile('v', 1998, 3, 5, "hsk", periodicDay(hskpSize, 256, l1test::kMarch5th1998, 10, 100));
+  store.writeDayFile('v', 1998, 3, 5, "ct",
+                     {commandTable(l1test::kMarch5th1998 + 3600, l1test::kMarch5th1998 + 40000), commandTable(l1test::kMarch5th1998 + 40000, l1test::kMarch5th1998 + 80000),
+                      commandTable(l1test::kMarch5th1998 + 80000, l1test::kMarch5th1998 + 90000)});
+  const std::string hskp = store.dayFilePath('v', 1998, 3, 5, "hsk");
+  const std::string tables = store.dayFilePath('v', 1998, 3, 5, "ct");
+  const std::string unread = "readFromFile\n\t: Success\nTried reading 152 bytes, read 0\n\n\tSERIOUS ERROR!\n\n";
+  const struct {
+    SecondsSince1996 lo, stop;
+    const char *numbers;
+  } cases[] = {
+      {l1test::kMarch5th1998 + 2500, l1test::kMarch5th1998 + 36000, "-1 -1"},  // the scan for the first record reaches record 10
+      {l1test::kMarch5th1998 + 2000, l1test::kMarch5th1998 + 2610, "8 9"},     // the scan for the last one starts at record 10
+  };
+  for (const auto &c : cases) {
+    const RunResult r = runInChild([&] {
+      setAppTerminatePermission(0);
+      const int fd = open(hskp.c_str(), O_RDONLY);
+      BlockNumbers numbers{42, 42};
+      errno = 0;
+      getDataBlockStartAndStopNumbers(795, fd, "L1VamHskp", c.lo, c.stop, 11, &numbers);
+      std::printf("%d %d", numbers.first, numbers.last);
+    });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, c.numbers);
+    EXPECT_EQ(r.err, unread);
+  }
+  const RunResult prior = runWithoutDescriptors([&] {
+    setAppTerminatePermission(0);
+    BeginEndPair pair{42, 42};
+    getBeginEndSecsOfStructPriorTo(&pair, l1test::kMarch5th1998 + 50000, tables.c_str(), "L1VamCommandTable");
+    std::printf("%u %u", pair.begin, pair.end);
+  });
+  EXPECT_EQ(prior.status, 0);
+  EXPECT_EQ(prior.out, "0 0");
+  EXPECT_EQ(prior.err, "readFromFile\n\t: Bad file descriptor\nTried reading 2284 bytes, read 4294967295\n\n\tSERIOUS ERROR!\n\n"
+                       "The base directory " + store.base('v') + " does not exist.\n\n\tSERIOUS ERROR!\n\n");
 }
 
 TEST(Retrieval, DayFileNotAWholeNumberOfRecordsEndsTheProcess) {
