@@ -2,6 +2,8 @@
 // grouper fetches its records, one print routine prints each of them.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "store/l1store.h"
@@ -24,6 +26,10 @@ void checkStandardOutput(const char *tool, bool flush);
 template <typename Record>
 int runPrintTool(int argc, char **argv, Record *(*grouper)(SecondsSince1996, SecondsSince1996, int),
                  void (*dump)(Record), SecondsSince1996 Record::*timeWord, bool blankLinesAfterRecord) {
+  // Output to a file or a pipe goes out in blocks of 1 MiB (a terminal keeps
+  // its lines); the C library takes the size only with a buffer of its own.
+  static char outputBuffer[std::size_t{1} << 20];
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   const TimeRange range = toolTimeRange(argc, argv);
   for (const Record *p = grouper(range.start, range.stop, 1); p->*timeWord != 0; ++p) {
     Record local = *p;
