@@ -4,6 +4,7 @@
 
 #include "events/diagnosticEvents.h"
 #include "events/vamEvents.h"
+#include "frame/level11Grouper.hpp"
 
 namespace {
 
@@ -65,46 +66,36 @@ L1_1VamRawEvent rawEvent(const L1VamDiagnosticEvent &in) {
 
 L1_1VamDiagnosticEvent *getGroupDiagnosticEvents_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1VamDiagnosticEvent *allocatedMemory = nullptr;
-  std::free(allocatedMemory);
-  allocatedMemory = nullptr;
-
-  L1VamDiagnosticEvent *level1 = getGroupDiagnosticEvents_v(start, stop, 0);
-  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1VamDiagnosticEvent"));
-  auto *out = static_cast<L1_1VamDiagnosticEvent *>(
-      allocateRecords(n + 1, sizeof(L1_1VamDiagnosticEvent), "L1_1VamDiagnosticEvent"));
 
   // One scratch cycle and its two-record event array, cleared before each
   // record so that nothing of one event shows in another.
   auto *cycle = static_cast<L1VamEventCycle *>(allocateRecords(1, sizeof(L1VamEventCycle), "L1VamEventCycle"));
   L1_1VamEvent scratch[2];
 
-  for (std::size_t i = 0; i < n; ++i) {
-    const L1VamDiagnosticEvent &in = level1[i];
-    L1_1VamDiagnosticEvent &o = out[i];
-    o.startClock = in.startClock;
-    o.stopClock = in.stopClock;
-    o.startTime = in.startTime;
-    o.startMicroseconds = in.startMicroseconds;
-    o.stopTime = in.stopTime;
-    o.stopMicroseconds = in.stopMicroseconds;
-    o.rawEvent = rawEvent(in);
+  L1_1VamDiagnosticEvent *records = groupLevel11(
+      start, stop, keep, getGroupDiagnosticEvents_v, "L1VamDiagnosticEvent", "L1_1VamDiagnosticEvent",
+      allocatedMemory, [&](const L1VamDiagnosticEvent &in, L1_1VamDiagnosticEvent &o) {
+        o.startClock = in.startClock;
+        o.stopClock = in.stopClock;
+        o.startTime = in.startTime;
+        o.startMicroseconds = in.startMicroseconds;
+        o.stopTime = in.stopTime;
+        o.stopMicroseconds = in.stopMicroseconds;
+        o.rawEvent = rawEvent(in);
 
-    const std::size_t length = in.compressedEvent[0] & 0x7Fu;
-    if (length == 0) continue;  // no compressed event: the event part stays zero
-    std::memset(cycle, 0, sizeof *cycle);
-    std::memset(scratch, 0, sizeof scratch);
-    cycle->eventCount = 1;
-    cycle->timeStamp = in.startTime;
-    cycle->microseconds = in.startMicroseconds;
-    // The trailer behind the event is zero.  A length beyond the area
-    // belongs to an event the check rejects; only the area is copied.
-    std::memcpy(cycle->packedEvents, in.compressedEvent, std::min(length, sizeof in.compressedEvent));
-    unpackEventCycle_v(cycle, scratch);
-    o.unpackedEvent = scratch[0];
-  }
+        const std::size_t length = in.compressedEvent[0] & 0x7Fu;
+        if (length == 0) return;  // no compressed event: the event part stays zero
+        std::memset(cycle, 0, sizeof *cycle);
+        std::memset(scratch, 0, sizeof scratch);
+        cycle->eventCount = 1;
+        cycle->timeStamp = in.startTime;
+        cycle->microseconds = in.startMicroseconds;
+        // The trailer behind the event is zero.  A length beyond the area
+        // belongs to an event the check rejects; only the area is copied.
+        std::memcpy(cycle->packedEvents, in.compressedEvent, std::min(length, sizeof in.compressedEvent));
+        unpackEventCycle_v(cycle, scratch);
+        o.unpackedEvent = scratch[0];
+      });
   std::free(cycle);
-  std::free(level1);
-
-  allocatedMemory = keep != 0 ? out : nullptr;
-  return out;
+  return records;
 }
