@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name
   // A stop before the working start selects nothing.
   if (stop < ws) return l1::finishRecordArray(buffer, kind);
 
+  // The time base ends with 31 December 2040 and no day file lies past it: a
+  // later day's date would name that day's file again.
+  const Day1996 lastDay = getDay1996FromSecondsSince1996(l1::monthTable()[539] + 30 * 86400);
   const Day1996 d0 = getDay1996FromSecondsSince1996(ws);
-  const Day1996 d1 = getDay1996FromSecondsSince1996(stop);
+  const Day1996 d1 = std::min(getDay1996FromSecondsSince1996(stop), lastDay);
+  if (d0 > d1) return l1::finishRecordArray(buffer, kind);
   char path[l1::pathBufferBytes];
   if (d0 == d1) {
     dayFilePath(path, d1, kind, suffix);

@@ -570,3 +570,15 @@ TEST(Retrieval, DayFileNotAWholeNumberOfRecordsEndsTheProcess) {
 }
 
 }  // namespace
+
+// The time base ends with 31 December 2040: a range running past it reads
+// that day's file once, never again as a later day's.
+TEST(Retrieval, NoDayPastTheEndOfTheTimeBase) {
+  l1test::TempStore store;
+  store.exportEnvironment();
+  const SecondsSince1996 december31st2040 = cvtToSec1996({2040, 12, 31, 0, 0, 0});
+  store.writeDayFile('v', 2040, 12, 31, "hsk", periodicDay(hskpSize, 256, december31st2040, 338, 100));
+  void *array = getStructs(december31st2040 + 23 * 3600, december31st2040 + 50 * 3600, "L1VamHskp");
+  EXPECT_EQ(timeWords(array, hskpSize, 1), stamps(december31st2040, 256, 100, 323, 337));
+  std::free(array);
+}
