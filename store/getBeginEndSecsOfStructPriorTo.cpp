@@ -90,12 +90,14 @@ void getBeginEndSecsOfStructPriorTo(BeginEndPair *result, SecondsSince1996 t, co
     }
   }
 
-  // The previous day's last record with a time word.
+  // The previous day's last record with a time word; the time base holds
+  // no day before its first.
+  *result = {0, 0};
+  if (day <= 1) return;
   char previousPath[l1::pathBufferBytes];
   char suffix[16];
   getDataFileSuffixFromStructName(suffix, name);
   generateDataFilePath(previousPath, getDateFromDay1996(day - 1), kind.instrument, suffix);
-  *result = {0, 0};
   if (fileExists(previousPath) == 0) return;
   const int32_t count = getFilesStructCount(previousPath, kind.size, 1);
   if (count == 0) return;

@@ -18,12 +18,15 @@ struct PlannedDay {
   l1::DayBlock block;
 };
 
-}  // namespace
-
-void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name) {
+// The records of one kind from the working start to the stop, as one record
+// array of n records; not trimmed.
+void *retrieve(SecondsSince1996 start, SecondsSince1996 stop, const char *name, int32_t &n) {
+  n = 0;
   const SecondsSince1996 ws = getWorkingStartTime(start, name);
   const l1::RecordKind &kind = l1::requireRecordKind(name, "getStructSizeFromName: ERROR\n");
-  const SecondsSince1996 lo = ws - 1;
+  // From the epoch on, every record with a time word is selected; a time
+  // word of 0 ends an array and is never selected.
+  const SecondsSince1996 lo = ws == 0 ? 0 : ws - 1;
   char suffix[16];
   getDataFileSuffixFromStructName(suffix, name);
   l1::RecordBuffer buffer;
@@ -65,8 +68,20 @@ void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name
       l1::appendDaysBlock(l1::openDayFile(day.path.c_str()), kind, lo, day.block, buffer);
     }
   }
-  const int32_t n = buffer.count;
-  void *array = l1::finishRecordArray(buffer, kind);
+  n = buffer.count;
+  return l1::finishRecordArray(buffer, kind);
+}
+
+}  // namespace
+
+void *getStructsUntrimmed(SecondsSince1996 start, SecondsSince1996 stop, const char *name) {
+  int32_t n;
+  return retrieve(start, stop, name, n);
+}
+
+void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name) {
+  int32_t n;
+  void *array = retrieve(start, stop, name, n);
   if (n >= 2) zeroLastStructIfValidAtStopTime(array, name, stop, n);
   return array;
 }

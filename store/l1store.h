@@ -53,7 +53,9 @@ void generateDataFilePath(char *path, const struct tm *date, char instrument, co
 int32_t getFilesStructCount(const char *path, int32_t size, int headerFlag);
 int fileExists(const char *path);
 int directoryExists(const char *path);
-int32_t readFromFile(int fd, void *buffer, uint32_t count);
+/* Reads count bytes whole; returns count, or -1 after a reported failure
+ * when failures do not end the process. */
+int64_t readFromFile(int fd, void *buffer, uint32_t count);
 int getAppTerminatePermission(void);
 void setAppTerminatePermission(int v);
 
@@ -70,6 +72,9 @@ typedef struct {
 } BeginEndPair;
 
 void *getStructs(SecondsSince1996 start, SecondsSince1996 stop, const char *name);
+/* The same retrieval without the final trimming: the last record stays even
+ * when it is still in force at the stop. */
+void *getStructsUntrimmed(SecondsSince1996 start, SecondsSince1996 stop, const char *name);
 SecondsSince1996 getWorkingStartTime(SecondsSince1996 start, const char *name);
 SecondsSince1996 getStartForStructWithStopTime(SecondsSince1996 t, const char *name);
 void *getSubsetOfDaysStructs(Day1996 day, const char *path, const char *name,

@@ -15,14 +15,15 @@ void localTerminationProcedure() {
 }
 }  // namespace
 
-int32_t readFromFile(int fd, void *buffer, uint32_t count) {
+// The count may reach 4 GiB - 1 and is returned as a 64-bit value.  One read
+// delivers at most about 2 GiB, and the system may cut any read short: the
+// reads go on until the whole count is in or the file or a read fails.
+int64_t readFromFile(int fd, void *buffer, uint32_t count) {
   uint32_t total = 0;
   ssize_t got = 0;
-  // A regular file delivers the whole count in one read; the loop only
-  // guards against a read that is cut short by the system.
   while (total < count && (got = read(fd, static_cast<char *>(buffer) + total, count - total)) > 0)
     total += static_cast<uint32_t>(got);
-  if (total == count) return static_cast<int32_t>(count);
+  if (total == count) return count;
   std::perror("readFromFile\n\t");
   std::fprintf(stderr, "Tried reading %u bytes, read %u\n", count, got < 0 ? 0xFFFFFFFFu : total);
   localTerminationProcedure();

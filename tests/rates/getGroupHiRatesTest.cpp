@@ -2,6 +2,7 @@
 // stores: which command table names and scales each rate record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -148,8 +149,8 @@ TEST(GetGroupHiRates, EmptyRangeGivesOneZeroRecord) {
 }
 
 // A first record within two days of the epoch: the second fetch starts at
-// the epoch instead of wrapping around.  A retrieval from the epoch selects
-// nothing, so no table is found and only zero records come back.
+// the epoch instead of wrapping around, and finds the table that begins
+// after the first records, which then name them.
 TEST(GetGroupHiRates, SecondFetchNearTheEpochStartsAtTheEpoch) {
   l1test::TempStore store;
   store.exportEnvironment();
@@ -159,11 +160,12 @@ TEST(GetGroupHiRates, SecondFetchNearTheEpochStartsAtTheEpoch) {
                      {hirates::vamCommandTable(numberedTable(1, january2nd1996 + 40, january2nd1996 + 86000))});
   const l1test::RunResult result = l1test::runInChild([&] {
     L1_1VamHighPriorityRate *rates = getGroupHiRates_ve(january2nd1996 + 32, january2nd1996 + 100, 0);
-    expectAllZero(rates, 3);
+    for (const L1_1VamHighPriorityRate *r = rates; r->timeStamp != 0; ++r)
+      std::printf("%u %04x %08x\n", r->timeStamp - january2nd1996, r->coinmsk, r->rateDef[17]);
     free(rates);
   });
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, "32 0101 01000001\n64 0101 01000001\n");
 }
 
 // Kept arrays: a call with keep 1 frees the array an earlier call kept, a

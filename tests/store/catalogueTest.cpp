@@ -88,11 +88,20 @@ TEST(Catalogue, RecordsDecodedByTheirFieldLists) {
   }
 }
 
-TEST(Catalogue, WorkingStartWrapsBelowThePeriod) {
-  EXPECT_EQ(getWorkingStartTime(100, "L1VamHskp"), 0xFFFFFF65u);  // 100 - 255
-  EXPECT_EQ(getWorkingStartTime(255, "L1BolmLowPriorityRate"), 0u);
-  EXPECT_EQ(getWorkingStartTime(0, "L1VamHighPriorityRate"), 0xFFFFFFE1u);  // 0 - 31
-  EXPECT_EQ(getWorkingStartTime(0xFFFFFFFFu, "L1BolmCommandEcho"), 0u);
+// A working start never falls before the epoch; past the end of the counter
+// it still wraps.
+TEST(Catalogue, WorkingStartNotBeforeTheEpoch) {
+  const struct {
+    SecondsSince1996 start;
+    const char *name;
+    SecondsSince1996 ws;
+  } cases[] = {
+      {100, "L1VamHskp", 0},           {254, "L1BolmLowPriorityRate", 0}, {255, "L1BolmLowPriorityRate", 0},
+      {256, "L1BolmLowPriorityRate", 1}, {0, "L1VamHighPriorityRate", 0}, {31, "L1VamHighPriorityRate", 0},
+      {32, "L1VamHighPriorityRate", 1},  {15, "L1BolmHighPriorityRate", 0}, {16, "L1BolmHighPriorityRate", 1},
+      {0, "L1VamSubset", 0},           {0xFFFFFFFFu, "L1BolmCommandEcho", 0},
+  };
+  for (const auto &c : cases) EXPECT_EQ(getWorkingStartTime(c.start, c.name), c.ws) << c.name << " from " << c.start;
 }
 
 // Instrument and suffix go by substrings, whether the kind exists or not;

@@ -272,12 +272,33 @@ TEST(DayFileStore, Reads) {
       const int child = c.badDescriptor ? -1 : open(path.c_str(), O_RDONLY);
       uint8_t bytes[101];
       errno = 0;
-      std::printf("%d", readFromFile(child, bytes, sizeof bytes));
+      std::printf("%lld", static_cast<long long>(readFromFile(child, bytes, sizeof bytes)));
     });
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_EQ(r.err, c.err) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
   }
+}
+
+// A block of 2 GiB or more, past what one read delivers, is read whole.  The
+// file is sparse: only its last bytes are written.
+TEST(DayFileStore, ReadsABlockOfTwoGiBAndMore) {
+  TempStore store;
+  const std::string path = store.root() + "/large";
+  const uint32_t count = (uint32_t{1} << 31) + 8;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  const char tail[] = "lastbyte";
+  ASSERT_EQ(pwrite(fd, tail, 8, count - 8), 8);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  auto *buffer = static_cast<char *>(std::malloc(count));
+  ASSERT_NE(buffer, nullptr);
+  buffer[0] = 'x';
+  EXPECT_EQ(readFromFile(fd, buffer, count), int64_t{count});
+  EXPECT_EQ(buffer[0], 0);
+  EXPECT_EQ(std::string(buffer + count - 8, 8), "lastbyte");
+  std::free(buffer);
+  close(fd);
 }
 
 }  // namespace

@@ -200,10 +200,45 @@ TEST(Retrieval, EmptyResults) {
       {"last record before the slot of the working start", l1test::kMarch5th1998 + 36000, l1test::kMarch5th1998 + 37800},
       {"stop before the working start, one day", l1test::kMarch5th1998 + 2000, l1test::kMarch5th1998 + 1000},
       {"stop before the working start, two days", l1test::kMarch5th1998 + 2000, l1test::kMarch4th1998 + 1000},
-      {"working start wrapped below 0", 100, 1000},
-      {"working start 0", 255, 1000},
   };
   for (const auto &c : cases) EXPECT_EQ(retrieveHskp(c.start, c.stop), std::vector<uint32_t>{}) << c.what;
+}
+
+// Ranges from the first seconds of the time base: the working start is the
+// epoch, and every record with a time word is selected from there on (a
+// record stamped 0 is an array's end and never selected).
+TEST(Retrieval, RangesFromTheEpoch) {
+  TempStore store;
+  store.exportEnvironment();
+  store.writeDayFile('v', 1996, 1, 1, "hsk", periodicDay(hskpSize, 256, 0, 4, 0));  // 0, 256, 512, 768
+  store.writeDayFile('v', 1996, 1, 1, "sum", periodicDay(28, 1, 0, 5, 0));          // 0 to 4
+  store.writeDayFile('v', 1996, 1, 2, "hsk", periodicDay(hskpSize, 256, l1test::kDay, 2, 0));
+  const std::vector<uint32_t> hskp{256, 512, 768, l1test::kDay, l1test::kDay + 256};
+  for (SecondsSince1996 start : {0u, 100u, 255u, 256u})
+    EXPECT_EQ(retrieveHskp(start, l1test::kDay + 600), hskp) << start;
+  EXPECT_EQ(retrieve(0, 10, "L1VamSummary", 28, 1), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(retrieve(0, l1test::kDay, "L1VamSummary", 28, 1), (std::vector<uint32_t>{1, 2, 3, 4}));
+}
+
+// The table in force at the epoch: t's day file is missing, and there is no
+// day before the first to look into, so no path is built for one.
+TEST(Retrieval, CommandTablesFromTheEpoch) {
+  TempStore store;
+  store.exportEnvironment();
+  store.makeDayDirectory('v', 1996, 1, 1);
+  store.writeDayFile('v', 1996, 1, 2, "ct",
+                     {commandTable(l1test::kDay + 10, l1test::kDay + 5000), commandTable(l1test::kDay + 5000, l1test::kDay + 9000)});
+  const RunResult r = runInChild([] {
+    for (uint32_t t : retrieveCommandTables(0, l1test::kDay + 9001)) std::printf("%u\n", t);
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::to_string(l1test::kDay + 10) + "\n" + std::to_string(l1test::kDay + 5000) + "\n");
+  EXPECT_EQ(r.err, "WARNING: File " + store.dayFilePath('v', 1996, 1, 1, "ct") +
+                       " does not exist.\nNo data that day? Checking previous days events.\n\n");
+  BeginEndPair pair{1, 1};
+  getBeginEndSecsOfStructPriorTo(&pair, 5, store.dayFilePath('v', 1996, 1, 1, "ct").c_str(), "L1VamCommandTable");
+  EXPECT_EQ(pair.begin, 0u);
+  EXPECT_EQ(pair.end, 0u);
 }
 
 // Block numbers of a day file of 10 records stamped 00:01:40 + k * 256.
