@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 .ci/install-packages
-cmake -S . -B build
+# Configured as ./test.sh configures build/, so the tests reuse this build.
+cmake -S . -B build -DL1_WERROR=ON
 cmake --build build -j "$(nproc)"
 [ -d sample-store ] || build/tests/support/makeSampleStore sample-store >/dev/null
 export L1_VAM_DATA_BASE_DIRECTORY="$PWD/sample-store/data/lev1/vam"
