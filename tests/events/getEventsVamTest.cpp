@@ -60,4 +60,22 @@ TEST(GetEvents_v, PrintsTheEventsOfTheCycleInForce) {
       printEvents);
 }
 
+// A time within the first 255 seconds of 1996 finds the cycle in force from
+// the epoch on.
+TEST(GetEvents_v, CycleInForceInTheFirstSecondsOfTheTimeBase) {
+  l1test::TempStore store;
+  store.exportEnvironment();
+  l1test::RecordBytes cycle(75032);
+  cycle.put32(0, 5000).put32(4, 10).put16(28, 1);
+  const std::vector<uint8_t> one = {0x05, 0x2A, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
+  for (std::size_t i = 0; i < one.size(); ++i) cycle.put8(30 + i, one[i]);
+  store.writeDayFile('v', 1996, 1, 1, "evt", {cycle});
+  for (int32_t selector : {10, 100, 255}) {
+    const l1test::RunResult result = l1test::runInChild([&] { printEvents(selector); });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "5256 10 0 BufferId 42 stackA -1\n") << selector;
+  }
+}
+
 }  // namespace
