@@ -103,11 +103,12 @@ void retrieve(SecondsSince1996 start, SecondsSince1996 stop, const std::string &
   void *array = getStructs(start, stop, name.c_str());
   const int32_t n = countNonzeroStructsInArray(array, name.c_str());
   if (n < 0 || n > records) std::abort();
-  const SecondsSince1996 lo = ws - 1;
+  // Every record is stamped at or after the working start, and neither 0
+  // nor a place-holder.
   const unsigned char *record = static_cast<const unsigned char *>(array);
   for (int32_t i = 0; i < n; ++i, record += size) {
     const uint32_t time = getTimeStamp(record, name.c_str());
-    if (!(time > lo && time != 0xFFFFFFFFu)) std::abort();
+    if (time < ws || time == 0 || time == 0xFFFFFFFFu) std::abort();
   }
   for (std::size_t i = 0; i < size; ++i)
     if (record[i] != 0) std::abort();
