@@ -101,8 +101,15 @@ const Table kSmallHours{kMarch5th1998 + 1 * kHour, kMarch5th1998 + 6 * kHour, "0
 const Table kMorning{kMarch5th1998 + 6 * kHour, kMarch5th1998 + 12 * kHour, "05-Mar-1998 06:00:00", "05-Mar-1998 12:00:00"};
 const Table kAfternoon{kMarch5th1998 + 12 * kHour, kMarch5th1998 + 18 * kHour, "05-Mar-1998 12:00:00", "05-Mar-1998 18:00:00"};
 
+using l1test::kJanuary1st1996;
+using l1test::kJanuary2nd1996;
+
+const Table kNewYearsDay{kJanuary1st1996 + 6 * kHour, kJanuary1st1996 + 20 * kHour, "01-Jan-1996 06:00:00", "01-Jan-1996 20:00:00"};
+const Table kNewYearsNight{kJanuary1st1996 + 20 * kHour, kJanuary2nd1996 + 6 * kHour, "01-Jan-1996 20:00:00", "02-Jan-1996 06:00:00"};
+const Table kJanuary2Day{kJanuary2nd1996 + 6 * kHour, kJanuary2nd1996 + 20 * kHour, "02-Jan-1996 06:00:00", "02-Jan-1996 20:00:00"};
+
 struct DayFile {
-  int day;  // of March 1998
+  int day;  // of the scenario's month
   std::vector<Table> tables;
 };
 
@@ -118,6 +125,8 @@ struct Scenario {
   std::vector<std::string> args;
   std::vector<Table> printed;
   std::vector<Warning> warnings;
+  int year = 1998;  // of the days of files, directories and warnings
+  int month = 3;
 };
 
 std::vector<Scenario> scenarios() {
@@ -150,6 +159,13 @@ std::vector<Scenario> scenarios() {
       // directory is missing; the one table of March 5 begins after the stop.
       {"range before the first table", {{5, {kMorning}}}, {},
        {"980305", "0", "980305", "030000"}, {}, {{Warning::Directory, 4}}},
+      // From the epoch: no table can be in force at 0 (a time word of 0 ends
+      // an array), every table from there on prints, and no day before
+      // the first is looked into.
+      {"from the epoch", {{1, {kNewYearsDay, kNewYearsNight}}, {2, {kJanuary2Day}}}, {},
+       {"960101", "000000", "960102", "210000"}, {kNewYearsDay, kNewYearsNight, kJanuary2Day}, {}, 1996, 1},
+      {"from the epoch, first day's file missing", {{2, {kJanuary2Day}}}, {1},
+       {"960101", "000000", "960102", "210000"}, {kJanuary2Day}, {{Warning::File, 1}}, 1996, 1},
   };
 }
 
@@ -187,9 +203,9 @@ std::string expectedErr(const Scenario &s, const Tool &tool, const l1test::DaySt
   std::string err;
   for (const Warning &w : s.warnings) {
     if (w.kind == Warning::Directory)
-      err += "WARNING: Directory " + store.dayDirectory(tool.instrument, 1998, 3, w.day) + " does not exist.\n\n";
+      err += "WARNING: Directory " + store.dayDirectory(tool.instrument, s.year, s.month, w.day) + " does not exist.\n\n";
     else
-      err += "WARNING: File " + store.dayFilePath(tool.instrument, 1998, 3, w.day, "ct") +
+      err += "WARNING: File " + store.dayFilePath(tool.instrument, s.year, s.month, w.day, "ct") +
              " does not exist.\nNo data that day? Checking previous days events.\n\n";
   }
   return err;
@@ -205,9 +221,9 @@ TEST(CommandTableTools, PrintTheTablesInForceOverTheRange) {
         std::vector<l1test::RecordBytes> records;
         for (const Table &t : f.tables)
           records.push_back(l1test::RecordBytes(tool.size).put32(8, t.start).put32(16, t.stop));
-        store.writeDayFile(tool.instrument, 1998, 3, f.day, "ct", records);
+        store.writeDayFile(tool.instrument, s.year, s.month, f.day, "ct", records);
       }
-      for (int day : s.emptyDirectories) store.makeDayDirectory(tool.instrument, 1998, 3, day);
+      for (int day : s.emptyDirectories) store.makeDayDirectory(tool.instrument, s.year, s.month, day);
 
       const l1test::RunResult result = l1test::runTool(tool.path, s.args, store);
       EXPECT_EQ(result.status, 0);

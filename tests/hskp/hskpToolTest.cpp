@@ -186,6 +186,35 @@ TEST(HskpTools, BolmHousekeepingInEngineeringUnits) {
   EXPECT_EQ(splitLines(result.out), printed({kBolmLevel11Lines, kBeyondTablesLevel11Lines}));
 }
 
+// Ranges from the first seconds of 1996: the working start (the start less
+// 255 seconds, never before the epoch) is the epoch, and every stamped
+// record of 1 and 2 January prints.  The first record of 1 January is stamped 0, which ends an array:
+// it is never selected.  The stop lies past the last record's 256 seconds.
+TEST(HskpTools, RangesFromTheEpochPrintEveryStampedRecord) {
+  using l1test::kJanuary2nd1996;
+  l1test::TempStore store;
+  const auto stamped = [](uint32_t timeStamp) {
+    hskptest::VamValues v = hskptest::exampleVam();
+    v.timeStamp = timeStamp;
+    return hskptest::storedVam(v);
+  };
+  store.writeDayFile('v', 1996, 1, 1, "hsk", {stamped(0), stamped(256), stamped(512)});
+  store.writeDayFile('v', 1996, 1, 2, "hsk", {stamped(kJanuary2nd1996), stamped(kJanuary2nd1996 + 256)});
+  std::vector<std::vector<std::string>> records;
+  for (const char *time : {"01-Jan-1996 00:04:16", "01-Jan-1996 00:08:32", "02-Jan-1996 00:00:00", "02-Jan-1996 00:04:16"}) {
+    records.push_back(kVamLines);
+    records.back()[0] = "VAM Housekeeping - " + std::string(time) + ".250000    S/C Clock: 0123456789 ";
+  }
+  // From the epoch, from within the first 255 seconds, and from the last
+  // start whose working start is the epoch.
+  for (const char *start : {"000000", "000100", "000415"}) {
+    const l1test::RunResult result = l1test::runTool(L1VAMHSK_TOOL, {"960101", start, "960102", "001000"}, store);
+    EXPECT_EQ(result.status, 0) << start;
+    EXPECT_EQ(result.err, "") << start;
+    EXPECT_EQ(splitLines(result.out), printed(records)) << start;
+  }
+}
+
 TEST(HskpTools, ARangeWithoutRecordsPrintsNothing) {
   l1test::TempStore store;
   writeStore(store);

@@ -14,24 +14,31 @@ using namespace subsumtest;
 using l1test::sp;
 using l1test::splitLines;
 
-// Three records of each kind at 00:00:00, 00:00:01 and 00:00:02 of 5 March
-// 1998.  Record k: clock 1000 + k, microseconds 500000 + k, MJF k and 7,
-// Quality 0x10 + k, codes 254, 9 (first instrument) or 3 (second), 0, 4 and
-// 255, cover telltale 0xc3; the data or hskp bytes run 16k, 16k + 1, ...
-void writeFixture(const l1test::TempStore &store) {
+// One day file of each kind with a record stamped at each of the times.
+// Record k: clock 1000 + k, microseconds 500000 + k, MJF k and 7, Quality
+// 0x10 + k, codes 254, 9 (first instrument) or 3 (second), 0, 4 and 255,
+// cover telltale 0xc3; the data or hskp bytes run 16k, 16k + 1, ...
+void writeDay(const l1test::TempStore &store, int year, int month, int day, const std::vector<uint32_t> &stamps) {
   std::vector<l1test::RecordBytes> vamSubsets, bolmSubsets, vamSummaries, bolmSummaries;
-  for (uint8_t k = 0; k < 3; ++k) {
-    Head head{1000u + k, kMarch5th1998 + k, 500000u + k, 0x33, k, 7, static_cast<uint8_t>(0x10 + k), {254, 9, 0, 4, 255}};
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    const auto k = static_cast<uint8_t>(i);
+    Head head{1000u + k, stamps[i], 500000u + k, 0x33, k, 7, static_cast<uint8_t>(0x10 + k), {254, 9, 0, 4, 255}};
     vamSubsets.push_back(record(kVamSubsetSize, head, kVamData, 16 * k).put8(kVamTelltale, 0xC3));
     vamSummaries.push_back(record(kVamSummarySize, head, kVamData, 16 * k).put8(kVamTelltale, 0xC3));
     head.codes[1] = 3;
     bolmSubsets.push_back(record(kBolmSubsetSize, head, kBolmData, 16 * k));
     bolmSummaries.push_back(record(kBolmSummarySize, head, kBolmData, 16 * k));
   }
-  store.writeDayFile('v', 1998, 3, 5, "sub", vamSubsets);
-  store.writeDayFile('v', 1998, 3, 5, "sum", vamSummaries);
-  store.writeDayFile('b', 1998, 3, 5, "sub", bolmSubsets);
-  store.writeDayFile('b', 1998, 3, 5, "sum", bolmSummaries);
+  store.writeDayFile('v', year, month, day, "sub", vamSubsets);
+  store.writeDayFile('v', year, month, day, "sum", vamSummaries);
+  store.writeDayFile('b', year, month, day, "sub", bolmSubsets);
+  store.writeDayFile('b', year, month, day, "sum", bolmSummaries);
+}
+
+// Three records of each kind at 00:00:00, 00:00:01 and 00:00:02 of 5 March
+// 1998.
+void writeFixture(const l1test::TempStore &store) {
+  writeDay(store, 1998, 3, 5, {kMarch5th1998, kMarch5th1998 + 1, kMarch5th1998 + 2});
 }
 
 const std::string kTime = "05-Mar-1998 00:00:00.500000";
@@ -91,6 +98,32 @@ TEST(SubsumTools, EveryToolPrintsItsRecords) {
         EXPECT_EQ(lines[k * block + tool.linesPerRecord + 1], "") << "record " << k;
       }
     }
+  }
+}
+
+// A range from the epoch prints every stamped record of 1 and 2 January.
+// The first record of 1 January is stamped 0, which ends an array: it is
+// never selected.  Each record is known by its time (microseconds 500000 + k
+// for record k of its day); the stop lies past the last record.
+TEST(SubsumTools, ARangeFromTheEpochPrintsEveryStampedRecord) {
+  using l1test::kJanuary2nd1996;
+  l1test::TempStore store;
+  writeDay(store, 1996, 1, 1, {0, 1, 2});
+  writeDay(store, 1996, 1, 2, {kJanuary2nd1996, kJanuary2nd1996 + 1});
+  const std::string times[] = {"01-Jan-1996 00:00:01.500001", "01-Jan-1996 00:00:02.500002",
+                               "02-Jan-1996 00:00:00.500000", "02-Jan-1996 00:00:01.500001"};
+  for (const Tool &tool : kTools) {
+    SCOPED_TRACE(tool.name);
+    const l1test::RunResult result = l1test::runTool(tool.path, {"960101", "000000", "960102", "000010"}, store);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> lines = splitLines(result.out);
+    const std::size_t block = tool.linesPerRecord + (tool.blankLines ? 2 : 0);
+    ASSERT_EQ(lines.size(), 4 * block);
+    for (std::size_t r = 0; r < 4; ++r) EXPECT_NE(lines[r * block].find(times[r]), std::string::npos) << "record " << r;
+    // Record 0 of 2 January is the fixture's first record at another time.
+    std::string first = tool.firstLine;
+    EXPECT_EQ(lines[2 * block], first.replace(first.find(kTime), kTime.size(), times[2]));
   }
 }
 
