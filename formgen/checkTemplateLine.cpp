@@ -3,12 +3,7 @@
 void checkTemplateLine(const std::string &line, std::size_t lineNumber, const Delimiters &delimiters) {
   const std::string where = "Line " + std::to_string(lineNumber) + " of the specification ";
   // The line goes into a C string literal as it stands.
-  if (line.find('"') != std::string::npos) {
-    stopWithError(where + "is a template line holding a double quote.");
-  }
-  if (line.find('\\') != std::string::npos) {
-    stopWithError(where + "is a template line holding a backslash.");
-  }
+  checkStringLiteralText(line, lineNumber, "a template line");
   // Segments are found as genDumpLine finds them: an open delimiter, then
   // the next close delimiter after it.  An open delimiter between the two
   // would become part of the segment's text and of its value expression.

@@ -74,9 +74,15 @@ std::string expandSegmentVariables(const DictionaryEntry &entry, const std::stri
 // included); lineNumber counts the specification's lines from 1.
 void checkRoutineName(const std::string &name, std::size_t lineNumber);
 
+// Ends the run when text that goes into a C string literal as it stands
+// holds a double quote, a backslash or a trigraph (??= and the eight
+// others); the message names the line and, by lineKind, what it is ("a
+// template line").
+void checkStringLiteralText(const std::string &text, std::size_t lineNumber, const std::string &lineKind);
+
 // Ends the run when a template line cannot be written into the generated
-// routine: a double quote or backslash in it, or a segment opened inside
-// another.
+// routine: a double quote, backslash or trigraph in it, or a segment opened
+// inside another.
 void checkTemplateLine(const std::string &line, std::size_t lineNumber, const Delimiters &delimiters);
 
 // Reads the directives and the dictionary, template and include sections.

@@ -84,6 +84,12 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
     stopWithError("Cannot find dictionary.");
   }
   spec.dictionary = buildSegmentDictionary(dictionaryLines, delimiters);
+  // Each value format goes into a C string literal as it stands.
+  const std::size_t firstDictionaryLine = *findDirective(lines, "!BeginDictionary") + 2;
+  for (std::size_t i = 0; i < spec.dictionary.size(); ++i) {
+    checkStringLiteralText(spec.dictionary[i].valueFormat, firstDictionaryLine + i,
+                           "a dictionary line with a value format");
+  }
 
   spec.templateLines = sectionLines(lines, "!BeginTemplate", "!EndTemplate");
   if (spec.templateLines.empty()) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "formgen/formgen.hpp"
 #include "tests/formgen/formgenTestFiles.hpp"
 
 using namespace formgentest;
@@ -32,6 +33,13 @@ std::string crlf(const std::string &text) {
   return result;
 }
 
+// The valid specification with other dictionary lines.
+std::string withDictionaryLines(const std::string &dictionaryLines) {
+  return head + "!BeginDictionary\n" + dictionaryLines + "\n!EndDictionary\n" + templateSection;
+}
+
+// In the C++ literals below a trigraph is written ?\? to keep the compiler
+// from warning about it.
 const std::string wordyLine = "!ArgumentList:" + repeated(" w", 63);
 const std::string longWordLine = "!Procedure: " + std::string(128, 'p');
 const std::string longPartLine = "<a{n}> <e.a> <%3ld" + std::string(125, 'f') + ">";
@@ -111,6 +119,15 @@ const FailureCase failureCases[] = {
      "Line 8 of the specification is a template line holding a double quote.", false},
     {"backslashInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>\\n\n!EndTemplate\n",
      "Line 7 of the specification is a template line holding a backslash.", false},
+    {"trigraphInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}> ?\?=\n!EndTemplate\n",
+     "Line 7 of the specification is a template line holding the trigraph ?\?=.", false},
+    {"doubleQuoteInValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%7.2f\" %2.2x >"),
+     "Line 4 of the specification is a dictionary line with a value format holding a double quote.", false},
+    {"backslashInValueFormat", withDictionaryLines("<b> <0> <%d>\n<a{n}>  <(long) e.a[$n]>  <%3ld\\t>"),
+     "Line 5 of the specification is a dictionary line with a value format holding a backslash.", false},
+    {"trigraphInValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%3ld ??\?/>"),
+     "Line 4 of the specification is a dictionary line with a value format holding the trigraph ?\?/.",
+     false},
     {"routineNameNotIdentifier", "!Procedure: a*/b;c\n!ArgumentList: E e\n" + dictionary + templateSection,
      "Line 1 of the specification names the routine a*/b;c, which is not a C identifier.", false},
     {"routineNameStartsWithDigit", "!ArgumentList: E e\n  !procedure: 2dumpE  # second\n" + dictionary +
@@ -157,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Specifications, FormgenSpecFailure, testing::ValuesIn(f
 // Specifications next to the refused ones that become valid C and are
 // written as before: a tab, a carriage return dropped as the last character
 // of a last line without line end, a close delimiter outside segments,
-// bytes above 0x7F, an identifier with underscores and digits.
+// bytes above 0x7F, an identifier with underscores and digits, question
+// marks that form no trigraph, double quotes in a value expression.
 TEST(FormgenSpecAccepted, NearTheRefusedOnes) {
   struct {
     std::string name;
@@ -174,6 +192,14 @@ TEST(FormgenSpecAccepted, NearTheRefusedOnes) {
        "      char *template[] = {\"\xc2\xb5s <a{1}>\"};\n"},
       {"identifierWithUnderscoresAndDigits", "!Procedure: _dump_2E\n!ArgumentList: E e\n" + dictionary + templateSection,
        "   void _dump_2E(E e)\n"},
+      {"questionMarksWithoutTrigraphInTemplateLine",
+       head + dictionary + "!BeginTemplate\nwhat??? <a{1}> ?=??\n!EndTemplate\n",
+       "      char *template[] = {\"what??? <a{1}> ?=??\"};\n"},
+      {"questionMarksWithoutTrigraphInValueFormat",
+       withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%3ld ??? ?=??.>"),
+       "\"%3ld ??? ?=??.\", (long) e.a[1]);\n"},
+      {"doubleQuotesInValueExpression", withDictionaryLines("<a{n}>  <$n ? \"yes\" : \"no\">  <%s>"),
+       "\"%s\", 1 ? \"yes\" : \"no\");\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,6 +209,22 @@ TEST(FormgenSpecAccepted, NearTheRefusedOnes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(readFile(dir + "/routine.c").find(c.written), std::string::npos) << readFile(dir + "/routine.c");
+  }
+}
+
+// Each of the nine trigraphs is refused, also when more question marks lead
+// up to it.
+TEST(FormgenStringLiteralText, RefusesEveryTrigraph) {
+  for (const std::string trigraph :
+       {"?\?=", "?\?(", "?\?/", "?\?)", "?\?'", "?\?<", "?\?!", "?\?>", "?\?-"}) {
+    SCOPED_TRACE(trigraph);
+    try {
+      checkStringLiteralText("x ??" + trigraph + " y", 12, "a template line");
+      ADD_FAILURE() << "accepted";
+    } catch (const FormgenFailure &failure) {
+      EXPECT_EQ(failure.message,
+                "Line 12 of the specification is a template line holding the trigraph " + trigraph + ".");
+    }
   }
 }
 
