@@ -84,11 +84,19 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
     stopWithError("Cannot find dictionary.");
   }
   spec.dictionary = buildSegmentDictionary(dictionaryLines, delimiters);
-  // Each value format goes into a C string literal as it stands.
+  // Each value format goes into a C string literal as it stands, followed
+  // by the values it prints: neither may be empty.
   const std::size_t firstDictionaryLine = *findDirective(lines, "!BeginDictionary") + 2;
   for (std::size_t i = 0; i < spec.dictionary.size(); ++i) {
-    checkStringLiteralText(spec.dictionary[i].valueFormat, firstDictionaryLine + i,
-                           "a dictionary line with a value format");
+    const DictionaryEntry &entry = spec.dictionary[i];
+    const std::string where = "Line " + std::to_string(firstDictionaryLine + i) + " of the specification is ";
+    if (entry.valueExpression.find_first_not_of(' ') == std::string::npos) {
+      stopWithError(where + "a dictionary line with an empty value expression.");
+    }
+    if (entry.valueFormat.empty()) {
+      stopWithError(where + "a dictionary line with an empty value format.");
+    }
+    checkStringLiteralText(entry.valueFormat, firstDictionaryLine + i, "a dictionary line with a value format");
   }
 
   spec.templateLines = sectionLines(lines, "!BeginTemplate", "!EndTemplate");

@@ -128,6 +128,10 @@ const FailureCase failureCases[] = {
     {"trigraphInValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%3ld ??\?/>"),
      "Line 4 of the specification is a dictionary line with a value format holding the trigraph ?\?/.",
      false},
+    {"emptyValueExpression", withDictionaryLines("<b> <0> <%d>\n<a{n}>  < >  <%3ld>"),
+     "Line 5 of the specification is a dictionary line with an empty value expression.", false},
+    {"emptyValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <>"),
+     "Line 4 of the specification is a dictionary line with an empty value format.", false},
     {"routineNameNotIdentifier", "!Procedure: a*/b;c\n!ArgumentList: E e\n" + dictionary + templateSection,
      "Line 1 of the specification names the routine a*/b;c, which is not a C identifier.", false},
     {"routineNameStartsWithDigit", "!ArgumentList: E e\n  !procedure: 2dumpE  # second\n" + dictionary +
