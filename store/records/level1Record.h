@@ -7,10 +7,11 @@
  * one FIELD(element type, name, array dimensions) per field in stored order,
  * and then L1_RECORD(L1VamHskp).  A group of fields that another record uses
  * as an element type is declared the same way with L1_NESTED.  From the one
- * list come the C struct that print routines read, the runs of big-endian
- * elements that retrieval turns into host order, and the compile-time checks
+ * list come the C struct that print routines read (here, plain C and C++
+ * from C++11 on), and, inside the store library, the runs of big-endian
+ * elements that retrieval turns into host order and the compile-time checks
  * that the list leaves no padding and, for a record kind, that its size is
- * the catalogue's (store/catalogue.hpp). */
+ * the catalogue's (store/records/recordFields.hpp, store/catalogue.hpp). */
 #ifndef STORE_RECORDS_LEVEL1RECORD_H
 #define STORE_RECORDS_LEVEL1RECORD_H
 
@@ -18,29 +19,10 @@
 
 #define L1_STRUCT_MEMBER(type, name, dims) type name dims;
 
-#ifdef __cplusplus
-#include <cstddef>
-
-#include "store/records/recordFields.hpp"
-
-#define L1_FIELD_ENTRY(type, name, dims) l1::fieldOf<type>(offsetof(Record, name), sizeof(Record::name)),
-#define L1_NESTED(Name)                                                                              \
-  typedef struct {                                                                                   \
-    Name##_FIELDS(L1_STRUCT_MEMBER)                                                                  \
-  } Name;                                                                                            \
-  template <>                                                                                        \
-  struct l1::RecordFields<Name> {                                                                    \
-    using Record = Name;                                                                             \
-    static constexpr l1::Field list[] = {Name##_FIELDS(L1_FIELD_ENTRY)};                             \
-  };                                                                                                 \
-  static_assert(l1::fieldsArePacked(l1::RecordFields<Name>::list, sizeof(Name)),                    \
-                "the fields of " #Name " leave padding: reorder or pad them explicitly");
-#else
 #define L1_NESTED(Name)             \
   typedef struct {                  \
     Name##_FIELDS(L1_STRUCT_MEMBER) \
   } Name;
-#endif
 
 #define L1_RECORD(Name) L1_NESTED(Name)
 

@@ -1,6 +1,9 @@
-// The C++ side of the record field lists (level1Record.h): each field's
-// place and element width, and the runs of multi-byte elements that a record
-// kind's byte-order conversion walks.
+// The C++ side of the record field lists (level1Record.h), the store's own
+// and not installed: each field's place and element width, the runs of
+// multi-byte elements that a record kind's byte-order conversion walks, and
+// the field list of every record and nested group, checked for padding.
+// The record headers themselves stay plain C and C++11 for the programs
+// that include them.
 #pragma once
 
 #include <array>
@@ -8,6 +11,30 @@
 #include <cstdint>
 #include <span>
 #include <type_traits>
+
+#include "store/records/BrowseBolm.h"
+#include "store/records/BrowseVam.h"
+#include "store/records/L1BolmCommandEcho.h"
+#include "store/records/L1BolmCommandTable.h"
+#include "store/records/L1BolmCommandTableA.h"
+#include "store/records/L1BolmDiagnosticEvent.h"
+#include "store/records/L1BolmEventCycle.h"
+#include "store/records/L1BolmHighPriorityRate.h"
+#include "store/records/L1BolmHskp.h"
+#include "store/records/L1BolmLowPriorityRate.h"
+#include "store/records/L1BolmSubset.h"
+#include "store/records/L1BolmSummary.h"
+#include "store/records/L1VamCommandEcho.h"
+#include "store/records/L1VamCommandTable.h"
+#include "store/records/L1VamDacOffset0.h"
+#include "store/records/L1VamDacOffset1.h"
+#include "store/records/L1VamDiagnosticEvent.h"
+#include "store/records/L1VamEventCycle.h"
+#include "store/records/L1VamHighPriorityRate.h"
+#include "store/records/L1VamHskp.h"
+#include "store/records/L1VamLowPriorityRate.h"
+#include "store/records/L1VamSubset.h"
+#include "store/records/L1VamSummary.h"
 
 namespace l1 {
 
@@ -27,7 +54,7 @@ struct Field {
   std::span<const Field> nested;
 };
 
-// The field list of a record or nested record; defined by L1_NESTED.
+// The field list of a record or nested group; defined below for each one.
 template <typename Record>
 struct RecordFields;
 
@@ -104,5 +131,51 @@ constexpr std::span<const FieldRun> runsOf(std::size_t size) {
   if (sizeof(Record) != size) throw "the record's field list does not add up to the catalogue's size";
   return {recordRuns<Record>.runs.data(), recordRuns<Record>.count};
 }
+
+// The field list of Name from its Name_FIELDS, and the check that the
+// struct has no padding.
+#define L1_FIELD_ENTRY(type, name, dims) fieldOf<type>(offsetof(Record, name), sizeof(Record::name)),
+#define L1_FIELD_LIST(Name)                                                           \
+  template <>                                                                         \
+  struct RecordFields<Name> {                                                         \
+    using Record = Name;                                                              \
+    static constexpr Field list[] = {Name##_FIELDS(L1_FIELD_ENTRY)};                  \
+  };                                                                                  \
+  static_assert(fieldsArePacked(RecordFields<Name>::list, sizeof(Name)),              \
+                "the fields of " #Name " leave padding: reorder or pad them explicitly");
+
+// Every record kind of the catalogue and every nested group, a group before
+// the records that hold it.  A kind or group missing here fails the build:
+// the catalogue, or the list of a record holding the group, needs its list.
+L1_FIELD_LIST(L1VamHskpQuality)
+L1_FIELD_LIST(L1BolmHskpQuality)
+L1_FIELD_LIST(L1VamCommandTableCompanions)
+L1_FIELD_LIST(L1BolmCommandTableCompanions)
+L1_FIELD_LIST(BrowseVam)
+L1_FIELD_LIST(L1VamCommandEcho)
+L1_FIELD_LIST(L1VamCommandTable)
+L1_FIELD_LIST(L1VamDacOffset0)
+L1_FIELD_LIST(L1VamDacOffset1)
+L1_FIELD_LIST(L1VamDiagnosticEvent)
+L1_FIELD_LIST(L1VamEventCycle)
+L1_FIELD_LIST(L1VamHighPriorityRate)
+L1_FIELD_LIST(L1VamHskp)
+L1_FIELD_LIST(L1VamLowPriorityRate)
+L1_FIELD_LIST(L1VamSubset)
+L1_FIELD_LIST(L1VamSummary)
+L1_FIELD_LIST(BrowseBolm)
+L1_FIELD_LIST(L1BolmCommandEcho)
+L1_FIELD_LIST(L1BolmCommandTable)
+L1_FIELD_LIST(L1BolmCommandTableA)
+L1_FIELD_LIST(L1BolmDiagnosticEvent)
+L1_FIELD_LIST(L1BolmEventCycle)
+L1_FIELD_LIST(L1BolmHighPriorityRate)
+L1_FIELD_LIST(L1BolmHskp)
+L1_FIELD_LIST(L1BolmLowPriorityRate)
+L1_FIELD_LIST(L1BolmSubset)
+L1_FIELD_LIST(L1BolmSummary)
+
+#undef L1_FIELD_LIST
+#undef L1_FIELD_ENTRY
 
 }  // namespace l1

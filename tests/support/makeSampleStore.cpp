@@ -1,6 +1,8 @@
 // Writes a small deterministic sample store of every record kind the tools
-// read: makeSampleStore <root>; the base directories are then
-// <root>/data/lev1/vam and <root>/data/lev1/bolm.
+// read, and event cycles for the event-cycle readers: makeSampleStore <root>;
+// the base directories are then <root>/data/lev1/vam and
+// <root>/data/lev1/bolm.  No argument, or one beginning with '-', prints the
+// usage (status 2).
 // Three days, 4 to 6 March 1998: low-priority rates every 256 s, DAC offsets
 // every 512 s, and two command tables of each instrument a day.
 #include <cstdio>
@@ -73,7 +75,7 @@ void writeCommandTables(const l1test::DayStore &store) {
 }  // namespace l1sample
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
     return 2;
   }
@@ -85,6 +87,7 @@ int main(int argc, char **argv) {
   l1sample::writeBolmLowRates(store);
   l1sample::writeHousekeeping(store);
   l1sample::writeDiagnosticEvents(store);
+  l1sample::writeEventCycles(store);
   std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
               store.base('v').c_str(), store.base('b').c_str());
   return 0;

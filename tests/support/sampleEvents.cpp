@@ -1,6 +1,8 @@
 // Sample diagnostic events: a first-instrument event every 10 minutes and a
 // second-instrument event of one to three parts every 20 minutes, each with
 // a valid compressed event built from the day's pattern (now and then none).
+// Sample event cycles: the first slots of 5 March 1998 of both instruments,
+// each packed with a few valid compressed events of the same kind.
 #include <vector>
 
 #include "tests/support/sampleStore.hpp"
@@ -9,6 +11,12 @@ namespace l1sample {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// Event cycles of 5 March 1998 from midnight, one per 256-second slot; the
+// events are numbered from 1 on through the slots.
+constexpr uint32_t eventCycleSlots = 4;
+constexpr uint32_t vamEventsPerCycle = 8;
+constexpr uint32_t bolmEventsPerCycle = 5;
 
 // Values of 12 bits, two to three bytes, an odd last one in two.
 void pack12(Bytes &out, const std::vector<uint32_t> &values) {
@@ -127,7 +135,41 @@ l1test::RecordBytes bolmDiagnosticPart(uint32_t start, uint32_t part, uint32_t j
   return r;
 }
 
+// An event cycle of size bytes, its eventCount at countOffset and the packed
+// events right after it: event i followed by its trailer, event-number
+// offset i and event offset 30 i.
+l1test::RecordBytes eventCycle(std::size_t size, std::size_t countOffset, uint32_t time, uint32_t numberBase,
+                               const std::vector<Bytes> &events) {
+  l1test::RecordBytes r(size);
+  r.put32(0, numberBase).put32(4, time).put32(8, 0).put16(countOffset, static_cast<uint16_t>(events.size()));
+  std::size_t at = countOffset + 2;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    for (const uint8_t byte : events[i]) r.put8(at++, byte);
+    r.put16(at, static_cast<uint16_t>(i)).put8(at + 2, static_cast<uint8_t>(30 * i));
+    at += 3;
+  }
+  return r;
+}
+
 }  // namespace
+
+void writeEventCycles(const l1test::DayStore &store) {
+  std::vector<l1test::RecordBytes> vam;
+  std::vector<l1test::RecordBytes> bolm;
+  for (uint32_t slot = 0; slot < eventCycleSlots; ++slot) {
+    const uint32_t time = dayStart(1) + 256 * slot;
+    std::vector<Bytes> vamEvents;
+    std::vector<Bytes> bolmEvents;
+    for (uint32_t i = 0; i < vamEventsPerCycle; ++i)
+      vamEvents.push_back(vamCompressedEvent(time + i, vamEventsPerCycle * slot + i));
+    for (uint32_t i = 0; i < bolmEventsPerCycle; ++i)
+      bolmEvents.push_back(bolmCompressedEvent(time + i, bolmEventsPerCycle * slot + i));
+    vam.push_back(eventCycle(75032, 28, time, 1 + vamEventsPerCycle * slot, vamEvents));
+    bolm.push_back(eventCycle(17144, 140, time, 1 + bolmEventsPerCycle * slot, bolmEvents));
+  }
+  store.writeDayFile('v', 1998, 3, firstDay + 1, "evt", vam);
+  store.writeDayFile('b', 1998, 3, firstDay + 1, "evt", bolm);
+}
 
 void writeDiagnosticEvents(const l1test::DayStore &store) {
   for (int d = 0; d < days; ++d) {

@@ -31,5 +31,6 @@ void writeSubsums(const l1test::DayStore &store);
 void writeBolmLowRates(const l1test::DayStore &store);
 void writeHousekeeping(const l1test::DayStore &store);
 void writeDiagnosticEvents(const l1test::DayStore &store);
+void writeEventCycles(const l1test::DayStore &store);
 
 }  // namespace l1sample

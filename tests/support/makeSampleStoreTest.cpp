@@ -1,0 +1,73 @@
+// makeSampleStore: its usage, and the event cycles of the store it writes as
+// the two event-cycle readers give them back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "events/getEvents_b.h"
+#include "events/getEvents_v.h"
+#include "tests/support/dates.hpp"
+#include "tests/support/dayStore.hpp"
+
+namespace {
+
+// Run in a scratch directory, where an argument taken for the root would
+// become a directory.
+TEST(MakeSampleStore, NoArgumentOrAnOptionPrintsTheUsage) {
+  const l1test::TempStore scratch;
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.root());
+  const std::vector<std::vector<std::string>> calls = {{}, {"--help"}, {"-x"}, {"one", "two"}};
+  for (const std::vector<std::string> &args : calls) {
+    SCOPED_TRACE(args.empty() ? "no argument" : args[0]);
+    const l1test::RunResult result = l1test::runProgram(MAKE_SAMPLE_STORE, args, {});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("usage: ") + MAKE_SAMPLE_STORE + " <root>\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists("--help"));
+  EXPECT_FALSE(std::filesystem::exists("-x"));
+  std::filesystem::current_path(home);
+}
+
+// Four cycles of each instrument from midnight on 5 March 1998, every event
+// valid: 8 first-instrument events a cycle, numbered 1 to 32, and 5
+// second-instrument events, numbered 1 to 20; trailer event offsets 0, 30, ...
+TEST(MakeSampleStore, EventCyclesOfFifthMarchFromMidnight) {
+  const l1test::TempStore store;
+  ASSERT_EQ(l1test::runProgram(MAKE_SAMPLE_STORE, {store.root()}, {}).status, 0);
+  store.exportEnvironment();
+  const l1test::RunResult result = l1test::runInChild([] {
+    for (const uint32_t second : {0u, 300u, 600u, 1023u, 1024u}) {
+      const auto selector = static_cast<int32_t>(l1test::kMarch5th1998 + second);
+      int n = 0;
+      const L1_1VamEvent *v = getEvents_v(selector);
+      for (; v[n].timeStamp != 0; ++n) {}
+      if (n > 0)
+        std::printf("v %d %u-%u at %u offset %u\n", n, v[0].eventNumber, v[n - 1].eventNumber, v[0].timeStamp,
+                    v[n - 1].EventOffset);
+      n = 0;
+      const L1_1BolmEvent *b = getEvents_b(selector);
+      for (; b[n].timeStamp != 0; ++n) {}
+      if (n > 0)
+        std::printf("b %d %u-%u at %u offset %u\n", n, b[0].eventNumber, b[n - 1].eventNumber, b[0].timeStamp,
+                    b[n - 1].EventOffset);
+    }
+  });
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out,
+            "v 8 1-8 at 68601601 offset 210\n"
+            "b 5 1-5 at 68601601 offset 120\n"
+            "v 8 9-16 at 68601857 offset 210\n"
+            "b 5 6-10 at 68601857 offset 120\n"
+            "v 8 17-24 at 68602113 offset 210\n"
+            "b 5 11-15 at 68602113 offset 120\n"
+            "v 8 25-32 at 68602369 offset 210\n"
+            "b 5 16-20 at 68602369 offset 120\n");
+}
+
+}  // namespace
