@@ -19,5 +19,6 @@ L1BolmDiagnosticEvent *getGroupDiagnosticEvents_b(SecondsSince1996 start, Second
 L1_1VamDiagnosticEvent *getGroupDiagnosticEvents_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep);
 // One record per run of consecutive L1BolmDiagnosticEvent records with the
 // same startTime: header of the run's first record, raw block and event of
-// its last, data values of its first three.
+// its last, data values of its first three.  An event still in force at stop
+// is left out with all its parts when an earlier event comes before it.
 L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, SecondsSince1996 stop, int keep);

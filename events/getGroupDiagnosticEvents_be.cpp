@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr const char *level1Kind = "L1BolmDiagnosticEvent";
 constexpr std::size_t partValues = 1000;  // data values of one record
 constexpr std::size_t partsKept = BOLM_DIAGNOSTIC_DATA_VALUES / partValues;
 
@@ -51,6 +52,19 @@ L1_1BolmRawEvent rawEvent(const L1BolmDiagnosticEvent &in) {
   return raw;
 }
 
+// The retrieval's final trimming, on whole events: when the n records
+// hold two or more events and the last event is still in force at stop,
+// every part of it is cleared.  The parts of a single event all stay.
+// Returns the number of records left.
+std::size_t trimLastEvent(L1BolmDiagnosticEvent *level1, std::size_t n, SecondsSince1996 stop) {
+  if (n == 0) return 0;
+  std::size_t first = n - 1;  // first part of the last event
+  while (first > 0 && level1[first - 1].startTime == level1[n - 1].startTime) --first;
+  if (first == 0 || !zeroLastStructIfValidAtStopTime(level1, level1Kind, stop, static_cast<int32_t>(n))) return n;
+  std::memset(level1 + first, 0, (n - 1 - first) * sizeof *level1);
+  return first;
+}
+
 }  // namespace
 
 L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
@@ -58,8 +72,11 @@ L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, Sec
   std::free(allocatedMemory);
   allocatedMemory = nullptr;
 
-  L1BolmDiagnosticEvent *level1 = getGroupDiagnosticEvents_b(start, stop, 0);
-  const auto n = static_cast<std::size_t>(countNonzeroStructsInArray(level1, "L1BolmDiagnosticEvent"));
+  // Retrieved untrimmed: the retrieval's own trimming would clear only the
+  // last part of an event stored in several.
+  auto *level1 = static_cast<L1BolmDiagnosticEvent *>(getStructsUntrimmed(start, stop, level1Kind));
+  const std::size_t n =
+      trimLastEvent(level1, static_cast<std::size_t>(countNonzeroStructsInArray(level1, level1Kind)), stop);
   std::size_t runs = 0;
   for (std::size_t i = 0; i < n; ++i)
     if (i == 0 || level1[i].startTime != level1[i - 1].startTime) ++runs;

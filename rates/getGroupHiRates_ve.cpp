@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include "frame/commandTableGroupers.h"
 #include "rates/highRates.h"
 #include "rates/uncompressVamValue.h"
+#include "store/records/L1VamCommandTable.h"
 
 namespace {
 
@@ -64,12 +64,18 @@ extern "C" L1_1VamHighPriorityRate *getGroupHiRates_ve(SecondsSince1996 start, S
 
   const SecondsSince1996 first = level1[0].timeStamp;
   const SecondsSince1996 end = level1[n - 1].timeStamp + tableReach;
-  L1VamCommandTable *tables = getGroupCmdTables_v(first, end, 0);
+  // The tables are retrieved without the final trimming, which would drop
+  // the last one while it is still in force at end: the records from its
+  // begin on are named by it.
+  const auto tablesFrom = [end](SecondsSince1996 from) {
+    return static_cast<L1VamCommandTable *>(getStructsUntrimmed(from, end, "L1VamCommandTable"));
+  };
+  L1VamCommandTable *tables = tablesFrom(first);
   if (tables[0].startTime == 0 || tables[0].startTime > first) {
     // No table in force at the first record: look two days further back.
     // A first record within two days of the epoch looks back to the epoch.
     free(tables);
-    tables = getGroupCmdTables_v(first >= twoDays ? first - twoDays : 0, end, 0);
+    tables = tablesFrom(first >= twoDays ? first - twoDays : 0);
   }
   const auto m = static_cast<std::size_t>(countNonzeroStructsInArray(tables, "L1VamCommandTable"));
   if (m == 0) {

@@ -268,6 +268,45 @@ TEST(DiagnosticEventTools, BolmEventsPrintOneRecordPerRunOfParts) {
                              {"Diagnostic"}, kBolmZeroEvent, {"", ""}}));
 }
 
+// A single-part event A, then an event B in three parts whose raw blocks
+// and events differ: the first part ends at 10:30:20, the others at
+// 10:30:21.  B, still in force at the stop, is left out whole when A comes
+// before it, and printed whole when it is alone: title from its first part,
+// raw block and event from its last.
+TEST(DiagnosticEventTools, BolmEventInForceAtTheStopIsTakenWhole) {
+  l1test::TempStore store;
+  store.makeDayDirectory('b', 1998, 3, 4);
+  l1test::RecordBytes b1 = bolmDiagnosticPart(kHalfPastTen, 100000, kHalfPastTen + 20, 2, 2, smallBolmEvent(1));
+  l1test::RecordBytes b2 = bolmDiagnosticPart(kHalfPastTen, 200000, kHalfPastTen + 21, 3, 3, smallBolmEvent(2));
+  b1.put16(30, 0x001A);  // cycle count 1
+  b2.put16(30, 0x002A);  // cycle count 2
+  store.writeDayFile('b', 1998, 3, 5, "de",
+                     {bolmDiagnosticPart(kTenOClock, 200000, kTenOClock + 5, 1, 1, kBolmCompressed), b1, b2,
+                      bolmDiagnosticPart(kHalfPastTen, 300000, kHalfPastTen + 21, 4, 4, kBolmCompressed)});
+  std::vector<std::string> eventB = kBolmEvent;
+  eventB[0] = "BOLM Normal Event - 05-Mar-1998 10:30:00.300000         Event No:          0  0 ";
+  const std::vector<std::string> a =
+      join({{"BOLM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kBolmRaw, {"Diagnostic"},
+            kBolmEvent, {"", ""}});
+  const std::vector<std::string> b =
+      join({{"BOLM Diagnostic Event:  05-Mar-1998 10:30:00 to 05-Mar-1998 10:30:20"}, kBolmRaw, {"Diagnostic"},
+            eventB, {"", ""}});
+  struct Case {
+    const char *name;
+    std::vector<std::string> args;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"stop within B", {"980305", "090000", "980305", "103010"}, a},
+      {"only B, in force at the stop", {"980305", "102000", "980305", "103010"}, b},
+      {"stop after B", {"980305", "090000", "980305", "110000"}, join({a, b})},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    expectOutput(l1test::runTool(BOLM_DIAGEVT_TOOL, c.args, store), c.expected);
+  }
+}
+
 // The event in force at the start, from the previous day's file: with the
 // start day's file present, with it missing, and after that event ended.
 TEST(DiagnosticEventTools, EventInForceFromThePreviousDay) {

@@ -112,20 +112,23 @@ TEST(GetGroupHiRates, RecordsBeforeTheOnlyTableTakeIt) {
 // The table of the day before ended before the first record, so the first
 // fetch starts at the first record and finds only the later table; the
 // second fetch, two days back, returns both, and the records before the
-// later table take the earlier one.
+// later table take the earlier one.  The later table ends before the
+// fetched range does (D + 4160), or is still in force long after it.
 TEST(GetGroupHiRates, SecondFetchReplacesTheFirst) {
-  l1test::TempStore store;
-  store.exportEnvironment();
-  store.writeDayFile('v', 1998, 3, 5, "hp", rateRecords(D, 10));
-  store.writeDayFile('v', 1998, 3, 4, "ct", {hirates::vamCommandTable(numberedTable(1, kMarch4th1998 + 600, D - 600))});
-  // Ends before the fetched range does, so that the retrieval keeps it as
-  // the last of two tables.
-  store.writeDayFile('v', 1998, 3, 5, "ct", {hirates::vamCommandTable(numberedTable(2, D + 200, D + 4000))});
+  for (const uint32_t laterTableStop : {D + 4000, D + 86000}) {
+    SCOPED_TRACE(laterTableStop - D);
+    l1test::TempStore store;
+    store.exportEnvironment();
+    store.writeDayFile('v', 1998, 3, 5, "hp", rateRecords(D, 10));
+    store.writeDayFile('v', 1998, 3, 4, "ct",
+                       {hirates::vamCommandTable(numberedTable(1, kMarch4th1998 + 600, D - 600))});
+    store.writeDayFile('v', 1998, 3, 5, "ct", {hirates::vamCommandTable(numberedTable(2, D + 200, laterTableStop))});
 
-  L1_1VamHighPriorityRate *rates = getGroupHiRates_ve(D + 32, D + 320, 0);
-  ASSERT_EQ(countRecords(rates), 9u);
-  for (uint32_t k = 1; k <= 9; ++k) expectFilledUnder(rates[k - 1], D + 32 * k, k <= 6 ? 1 : 2);
-  free(rates);
+    L1_1VamHighPriorityRate *rates = getGroupHiRates_ve(D + 32, D + 320, 0);
+    ASSERT_EQ(countRecords(rates), 9u);
+    for (uint32_t k = 1; k <= 9; ++k) expectFilledUnder(rates[k - 1], D + 32 * k, k <= 6 ? 1 : 2);
+    free(rates);
+  }
 }
 
 // Rate records without any command table: n + 1 zero records.

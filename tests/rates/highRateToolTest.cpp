@@ -103,6 +103,110 @@ TEST(HighRateTools, LevelOneOneBlockNamesAndScalesEachRate) {
   for (std::size_t i = 4; i < 22; ++i) EXPECT_EQ(lines[i].size(), i == 8 ? 88u : 65u) << "line " << i + 1;
 }
 
+// Two command tables, each of whose 18 rates has one definition word; no
+// companion bytes but the mask's.  Table A: code 47 under the mask 0x0005.
+// Table B: code 48 under the mask 0x0300, prescale exponent 1.
+l1test::RecordBytes uniformTable(uint32_t startTime, uint32_t stopTime, uint16_t coinmsk, uint8_t coinmskCompanion,
+                                 uint32_t definition) {
+  hirates::VamTable table{startTime, stopTime, coinmsk, coinmskCompanion};
+  table.definition.fill(definition);
+  return hirates::vamCommandTable(table);
+}
+l1test::RecordBytes tableA(uint32_t startTime, uint32_t stopTime) {
+  return uniformTable(startTime, stopTime, 0x0005, 0x15, word(47, 0, 0));
+}
+l1test::RecordBytes tableB(uint32_t startTime, uint32_t stopTime) {
+  return uniformTable(startTime, stopTime, 0x0300, 0x26, word(48, 0, prescale(1)));
+}
+
+// A rate record whose 18 counts are all 64, quality bytes 0.
+l1test::RecordBytes countsOf64(uint32_t timeStamp, uint32_t scClock) {
+  std::array<uint16_t, 18> counts;
+  counts.fill(64);
+  return hirates::vamHighRate(timeStamp, scClock, 0, counts);
+}
+
+// The printed block of such a record under a table of one definition: every
+// rate line has the same rate and name.
+std::vector<std::string> uniformBlock(const std::string &mask, const std::string &time, const std::string &clock,
+                                      const std::string &rate, const std::string &name) {
+  std::vector<std::string> lines{"VAM High Priority Rates ----  Coincidence mask: " + mask + " ",
+                                 time + ".000000       S/C Clock: " + clock + " ", "", "Quality           Rate   Name"};
+  for (int i = 0; i < 18; ++i)
+    lines.push_back(rateLine(" 00:00 ", (i < 10 ? "  " : " ") + std::to_string(i) + ". ", rate, name));
+  lines.insert(lines.end(), {"", ""});
+  return lines;
+}
+
+// Under table A a count of 64 is 64 / 32; under table B, 64 / 64.
+std::vector<std::string> underA(const std::string &time, const std::string &clock) {
+  return uniformBlock("0005 15", time, clock, "     2.000", "RejcntsT13");
+}
+std::vector<std::string> underB(const std::string &time, const std::string &clock) {
+  return uniformBlock("0300 26", time, clock, "     1.000", "RejcntsT12");
+}
+
+std::vector<std::string> joinBlocks(const std::vector<std::vector<std::string>> &blocks) {
+  std::vector<std::string> all;
+  for (const auto &b : blocks) all.insert(all.end(), b.begin(), b.end());
+  return all;
+}
+
+// Table A, begun the day before, gives way to table B at 00:01:36, which is
+// in force until late in the day, long after the tables fetched for the
+// rates: the records from 00:01:36 on are named and scaled by B.
+TEST(HighRateTools, LevelOneOneRatesFromATableChangeOnTakeTheNewTable) {
+  l1test::TempStore store;
+  std::vector<l1test::RecordBytes> march5;
+  for (uint32_t k = 0; k < 10; ++k) march5.push_back(countsOf64(D + 32 * k, 2000 + k));
+  store.writeDayFile('v', 1998, 3, 5, "hp", march5);
+  store.writeDayFile('v', 1998, 3, 4, "ct", {tableA(l1test::kMarch4th1998 + 43200, D + 95)});
+  store.writeDayFile('v', 1998, 3, 5, "ct", {tableB(D + 96, D + 86000)});
+
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"980305", "000110", "980305", "000240"},
+       joinBlocks({underA("05-Mar-1998 00:01:04", "0000002002"), underB("05-Mar-1998 00:01:36", "0000002003"),
+                   underB("05-Mar-1998 00:02:08", "0000002004")})},
+      {{"980305", "000000", "980305", "001000"},
+       joinBlocks({underA("05-Mar-1998 00:00:00", "0000002000"), underA("05-Mar-1998 00:00:32", "0000002001"),
+                   underA("05-Mar-1998 00:01:04", "0000002002"), underB("05-Mar-1998 00:01:36", "0000002003"),
+                   underB("05-Mar-1998 00:02:08", "0000002004"), underB("05-Mar-1998 00:02:40", "0000002005"),
+                   underB("05-Mar-1998 00:03:12", "0000002006"), underB("05-Mar-1998 00:03:44", "0000002007"),
+                   underB("05-Mar-1998 00:04:16", "0000002008"), underB("05-Mar-1998 00:04:48", "0000002009")})},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args[1] + " to " + c.args[3]);
+    const l1test::RunResult result = l1test::runTool(L11VAMHIRATE_TOOL, c.args, store);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(splitLines(result.out), c.expected);
+  }
+}
+
+// From the epoch: the only command table begins on 2 January, after the
+// first rate records, and names them all.  The start day's command-table
+// file is missing; each of the two fetches reports it.
+TEST(HighRateTools, LevelOneOneFromTheEpochTakesTheLaterOnlyTable) {
+  l1test::TempStore store;
+  const uint32_t january2nd = 86400;
+  store.writeDayFile('v', 1996, 1, 1, "hp", {countsOf64(january2nd - 64, 1), countsOf64(january2nd - 32, 2)});
+  store.writeDayFile('v', 1996, 1, 2, "hp", {countsOf64(january2nd, 3), countsOf64(january2nd + 32, 4)});
+  store.writeDayFile('v', 1996, 1, 2, "ct", {tableB(january2nd + 10, january2nd + 80000)});
+
+  const l1test::RunResult result = l1test::runTool(L11VAMHIRATE_TOOL, {"960101", "000000", "960102", "000200"}, store);
+  EXPECT_EQ(result.status, 0);
+  const std::string missing = "WARNING: File " + store.dayFilePath('v', 1996, 1, 1, "ct") +
+                              " does not exist.\nNo data that day? Checking previous days events.\n\n";
+  EXPECT_EQ(result.err, missing + missing);
+  EXPECT_EQ(splitLines(result.out),
+            joinBlocks({underB("01-Jan-1996 23:58:56", "0000000001"), underB("01-Jan-1996 23:59:28", "0000000002"),
+                        underB("02-Jan-1996 00:00:00", "0000000003"), underB("02-Jan-1996 00:00:32", "0000000004")}));
+}
+
 TEST(HighRateTools, LevelOneVamBlockShowsTheDecodedCounts) {
   l1test::TempStore store;
   writeVamStore(store, false);
