@@ -13,6 +13,8 @@
 
 namespace {
 
+using l1test::concat;
+
 using namespace eventtest;
 
 const std::vector<std::string> kVamRaw = {
@@ -224,12 +226,6 @@ const std::vector<std::string> kBolmZeroEvent = {
     "                               PLOX LED pulse:   0 ",
 };
 
-std::vector<std::string> join(const std::vector<std::vector<std::string>> &blocks) {
-  std::vector<std::string> all;
-  for (const auto &b : blocks) all.insert(all.end(), b.begin(), b.end());
-  return all;
-}
-
 void expectOutput(const l1test::RunResult &result, const std::vector<std::string> &expected, const std::string &err = "") {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, err);
@@ -246,7 +242,7 @@ TEST(DiagnosticEventTools, VamEventsPrintTitleRawBlockAndUnpackedEvent) {
                      {vamDiagnosticEvent(kTenOClock, kTenOClock + 5, kVamCompressed),
                       vamDiagnosticEvent(kHalfPastTen, kHalfPastTen + 1, {0x80, 0x05, 0x00, 0x00, 0x00})});
   const l1test::RunResult result = l1test::runTool(VAM_DIAGEVT_TOOL, {"980305", "090000", "980305", "110000"}, store);
-  expectOutput(result, join({{"VAM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kVamRaw,
+  expectOutput(result, concat({{"VAM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kVamRaw,
                              {"Diagnostic"}, kVamEvent, {"", ""},
                              {"VAM Diagnostic Event:  05-Mar-1998 10:30:00 to 05-Mar-1998 10:30:01"}, kVamRaw,
                              {"Diagnostic"}, kVamZeroEvent, {"", ""}}));
@@ -262,7 +258,7 @@ TEST(DiagnosticEventTools, BolmEventsPrintOneRecordPerRunOfParts) {
                       bolmDiagnosticPart(kTenOClock, 200000, kTenOClock + 7, 2, 2, kBolmCompressed),
                       bolmDiagnosticPart(kHalfPastTen, 0, kHalfPastTen + 1, 3, 3, kBolmCompressed, 1)});
   const l1test::RunResult result = l1test::runTool(BOLM_DIAGEVT_TOOL, {"980305", "090000", "980305", "110000"}, store);
-  expectOutput(result, join({{"BOLM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kBolmRaw,
+  expectOutput(result, concat({{"BOLM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kBolmRaw,
                              {"Diagnostic"}, kBolmEvent, {"", ""},
                              {"BOLM Diagnostic Event:  05-Mar-1998 10:30:00 to 05-Mar-1998 10:30:01"}, kBolmRaw,
                              {"Diagnostic"}, kBolmZeroEvent, {"", ""}}));
@@ -286,10 +282,10 @@ TEST(DiagnosticEventTools, BolmEventInForceAtTheStopIsTakenWhole) {
   std::vector<std::string> eventB = kBolmEvent;
   eventB[0] = "BOLM Normal Event - 05-Mar-1998 10:30:00.300000         Event No:          0  0 ";
   const std::vector<std::string> a =
-      join({{"BOLM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kBolmRaw, {"Diagnostic"},
+      concat({{"BOLM Diagnostic Event:  05-Mar-1998 10:00:00 to 05-Mar-1998 10:00:05"}, kBolmRaw, {"Diagnostic"},
             kBolmEvent, {"", ""}});
   const std::vector<std::string> b =
-      join({{"BOLM Diagnostic Event:  05-Mar-1998 10:30:00 to 05-Mar-1998 10:30:20"}, kBolmRaw, {"Diagnostic"},
+      concat({{"BOLM Diagnostic Event:  05-Mar-1998 10:30:00 to 05-Mar-1998 10:30:20"}, kBolmRaw, {"Diagnostic"},
             eventB, {"", ""}});
   struct Case {
     const char *name;
@@ -299,7 +295,7 @@ TEST(DiagnosticEventTools, BolmEventInForceAtTheStopIsTakenWhole) {
   const Case cases[] = {
       {"stop within B", {"980305", "090000", "980305", "103010"}, a},
       {"only B, in force at the stop", {"980305", "102000", "980305", "103010"}, b},
-      {"stop after B", {"980305", "090000", "980305", "110000"}, join({a, b})},
+      {"stop after B", {"980305", "090000", "980305", "110000"}, concat({a, b})},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,8 @@
 
 namespace {
 
+using l1test::concat;
+
 using l1test::printedLines;
 
 template <typename Record>
@@ -39,12 +41,6 @@ std::vector<std::string> grid(const std::function<std::string(int)> &segment) {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::vector<std::string> concat(const std::vector<std::vector<std::string>> &parts) {
-  std::vector<std::string> all;
-  for (const auto &part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 const std::string kTitle = "BOLM Low Priority Rates - 05-Mar-1998 12:00:12.250000    S/C Clock: 0000012345 ";

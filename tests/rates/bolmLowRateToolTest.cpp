@@ -12,6 +12,8 @@
 
 namespace {
 
+using l1test::concat;
+
 using l1test::RecordBytes;
 
 // Byte offsets of the stored record.
@@ -163,12 +165,6 @@ const std::vector<std::string> kLevel11Buffer{
 std::vector<std::string> retitled(std::vector<std::string> block, const std::string &title) {
   block[0] = title;
   return block;
-}
-
-std::vector<std::string> concat(const std::vector<std::vector<std::string>> &parts) {
-  std::vector<std::string> all;
-  for (const auto &part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 const std::vector<std::string> kEmpty{""};

@@ -12,6 +12,8 @@
 
 namespace {
 
+using l1test::concat;
+
 using l1test::sp;
 using l1test::splitLines;
 
@@ -146,12 +148,6 @@ std::vector<std::string> underB(const std::string &time, const std::string &cloc
   return uniformBlock("0300 26", time, clock, "     1.000", "RejcntsT12");
 }
 
-std::vector<std::string> joinBlocks(const std::vector<std::vector<std::string>> &blocks) {
-  std::vector<std::string> all;
-  for (const auto &b : blocks) all.insert(all.end(), b.begin(), b.end());
-  return all;
-}
-
 // Table A, begun the day before, gives way to table B at 00:01:36, which is
 // in force until late in the day, long after the tables fetched for the
 // rates: the records from 00:01:36 on are named and scaled by B.
@@ -169,10 +165,10 @@ TEST(HighRateTools, LevelOneOneRatesFromATableChangeOnTakeTheNewTable) {
   };
   const Case cases[] = {
       {{"980305", "000110", "980305", "000240"},
-       joinBlocks({underA("05-Mar-1998 00:01:04", "0000002002"), underB("05-Mar-1998 00:01:36", "0000002003"),
+       concat({underA("05-Mar-1998 00:01:04", "0000002002"), underB("05-Mar-1998 00:01:36", "0000002003"),
                    underB("05-Mar-1998 00:02:08", "0000002004")})},
       {{"980305", "000000", "980305", "001000"},
-       joinBlocks({underA("05-Mar-1998 00:00:00", "0000002000"), underA("05-Mar-1998 00:00:32", "0000002001"),
+       concat({underA("05-Mar-1998 00:00:00", "0000002000"), underA("05-Mar-1998 00:00:32", "0000002001"),
                    underA("05-Mar-1998 00:01:04", "0000002002"), underB("05-Mar-1998 00:01:36", "0000002003"),
                    underB("05-Mar-1998 00:02:08", "0000002004"), underB("05-Mar-1998 00:02:40", "0000002005"),
                    underB("05-Mar-1998 00:03:12", "0000002006"), underB("05-Mar-1998 00:03:44", "0000002007"),
@@ -203,7 +199,7 @@ TEST(HighRateTools, LevelOneOneFromTheEpochTakesTheLaterOnlyTable) {
                               " does not exist.\nNo data that day? Checking previous days events.\n\n";
   EXPECT_EQ(result.err, missing + missing);
   EXPECT_EQ(splitLines(result.out),
-            joinBlocks({underB("01-Jan-1996 23:58:56", "0000000001"), underB("01-Jan-1996 23:59:28", "0000000002"),
+            concat({underB("01-Jan-1996 23:58:56", "0000000001"), underB("01-Jan-1996 23:59:28", "0000000002"),
                         underB("02-Jan-1996 00:00:00", "0000000003"), underB("02-Jan-1996 00:00:32", "0000000004")}));
 }
 

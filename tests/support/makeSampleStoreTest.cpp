@@ -40,21 +40,20 @@ TEST(MakeSampleStore, EventCyclesOfFifthMarchFromMidnight) {
   const l1test::TempStore store;
   ASSERT_EQ(l1test::runProgram(MAKE_SAMPLE_STORE, {store.root()}, {}).status, 0);
   store.exportEnvironment();
-  const l1test::RunResult result = l1test::runInChild([] {
+  // The count of events a reader returns, the first and last number, the
+  // time and the last offset.
+  const auto summary = [](const char *instrument, const auto *events) {
+    int n = 0;
+    for (; events[n].timeStamp != 0; ++n) {}
+    if (n > 0)
+      std::printf("%s %d %u-%u at %u offset %u\n", instrument, n, events[0].eventNumber, events[n - 1].eventNumber,
+                  events[0].timeStamp, events[n - 1].EventOffset);
+  };
+  const l1test::RunResult result = l1test::runInChild([&] {
     for (const uint32_t second : {0u, 300u, 600u, 1023u, 1024u}) {
       const auto selector = static_cast<int32_t>(l1test::kMarch5th1998 + second);
-      int n = 0;
-      const L1_1VamEvent *v = getEvents_v(selector);
-      for (; v[n].timeStamp != 0; ++n) {}
-      if (n > 0)
-        std::printf("v %d %u-%u at %u offset %u\n", n, v[0].eventNumber, v[n - 1].eventNumber, v[0].timeStamp,
-                    v[n - 1].EventOffset);
-      n = 0;
-      const L1_1BolmEvent *b = getEvents_b(selector);
-      for (; b[n].timeStamp != 0; ++n) {}
-      if (n > 0)
-        std::printf("b %d %u-%u at %u offset %u\n", n, b[0].eventNumber, b[n - 1].eventNumber, b[0].timeStamp,
-                    b[n - 1].EventOffset);
+      summary("v", getEvents_v(selector));
+      summary("b", getEvents_b(selector));
     }
   });
   EXPECT_EQ(result.status, 0);

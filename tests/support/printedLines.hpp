@@ -39,6 +39,13 @@ inline std::string rep(const std::string &text, int n) {
 
 inline std::string sp(int n) { return std::string(n, ' '); }
 
+// The lines of the blocks, one after the other.
+inline std::vector<std::string> concat(const std::vector<std::vector<std::string>> &blocks) {
+  std::vector<std::string> all;
+  for (const auto &block : blocks) all.insert(all.end(), block.begin(), block.end());
+  return all;
+}
+
 struct ExpectedLine {
   std::size_t number;  // from 1
   std::string text;
