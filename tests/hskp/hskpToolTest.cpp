@@ -2,6 +2,7 @@
 // printed records out, through the real tool binaries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,13 +187,11 @@ TEST(HskpTools, BolmHousekeepingInEngineeringUnits) {
   EXPECT_EQ(splitLines(result.out), printed({kBolmLevel11Lines, kBeyondTablesLevel11Lines}));
 }
 
-// Ranges from the first seconds of 1996: the working start (the start less
-// 255 seconds, never before the epoch) is the epoch, and every stamped
-// record of 1 and 2 January prints.  The first record of 1 January is stamped 0, which ends an array:
-// it is never selected.  The stop lies past the last record's 256 seconds.
-TEST(HskpTools, RangesFromTheEpochPrintEveryStampedRecord) {
+// Housekeeping of 1 and 2 January 1996: records stamped 0, 256 and 512, then
+// the first two of 2 January.  The record stamped 0 ends an array: it is
+// never selected.
+void writeFirstDaysOf1996(const l1test::TempStore &store) {
   using l1test::kJanuary2nd1996;
-  l1test::TempStore store;
   const auto stamped = [](uint32_t timeStamp) {
     hskptest::VamValues v = hskptest::exampleVam();
     v.timeStamp = timeStamp;
@@ -200,19 +199,84 @@ TEST(HskpTools, RangesFromTheEpochPrintEveryStampedRecord) {
   };
   store.writeDayFile('v', 1996, 1, 1, "hsk", {stamped(0), stamped(256), stamped(512)});
   store.writeDayFile('v', 1996, 1, 2, "hsk", {stamped(kJanuary2nd1996), stamped(kJanuary2nd1996 + 256)});
+}
+
+// What a range from the epoch to 2 January 00:10:00 prints of that store.
+std::vector<std::string> linesOfTheFirstDaysOf1996() {
   std::vector<std::vector<std::string>> records;
   for (const char *time : {"01-Jan-1996 00:04:16", "01-Jan-1996 00:08:32", "02-Jan-1996 00:00:00", "02-Jan-1996 00:04:16"}) {
     records.push_back(kVamLines);
     records.back()[0] = "VAM Housekeeping - " + std::string(time) + ".250000    S/C Clock: 0123456789 ";
   }
+  return printed(records);
+}
+
+// Ranges from the first seconds of 1996: the working start (the start less
+// 255 seconds, never before the epoch) is the epoch, and every stamped
+// record of 1 and 2 January prints.  The stop lies past the last record's
+// 256 seconds.
+TEST(HskpTools, RangesFromTheEpochPrintEveryStampedRecord) {
+  l1test::TempStore store;
+  writeFirstDaysOf1996(store);
   // From the epoch, from within the first 255 seconds, and from the last
   // start whose working start is the epoch.
   for (const char *start : {"000000", "000100", "000415"}) {
     const l1test::RunResult result = l1test::runTool(L1VAMHSK_TOOL, {"960101", start, "960102", "001000"}, store);
     EXPECT_EQ(result.status, 0) << start;
     EXPECT_EQ(result.err, "") << start;
-    EXPECT_EQ(splitLines(result.out), printed(records)) << start;
+    EXPECT_EQ(splitLines(result.out), linesOfTheFirstDaysOf1996()) << start;
   }
+}
+
+// Day 00 of January 1996 is 31 December 1995 until its time, counted on,
+// reaches 24:00:00, the first second of 1996: before that, a start or a stop
+// is refused as a date outside the time base, as a date of 1995 or 2041 is.
+TEST(HskpTools, StartsAndStopsBeforeTheFirstSecondOf1996AreRefused) {
+  l1test::TempStore store;
+  writeFirstDaysOf1996(store);
+  const std::string tool = L1VAMHSK_TOOL;
+  const auto refused = [&](const char *which, const char *date) {
+    return tool + ": " + which + " date " + date + " is not a date from 960101 to 401231\n";
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // empty: accepted, printing the records of the first days of 1996
+  };
+  const Case cases[] = {
+      {{"960100", "120000", "960102", "001000"}, refused("start", "960100")},
+      {{"960101", "000000", "960100", "120000"}, refused("stop", "960100")},
+      {{"960100", "120000", "960100", "120000"}, refused("start", "960100")},
+      {{"960100", "235959", "960102", "001000"}, refused("start", "960100")},
+      {{"951231", "235959", "960102", "001000"}, refused("start", "951231")},
+      {{"960101", "000000", "410101", "000000"}, refused("stop", "410101")},
+      {{"960100", "240000", "960102", "001000"}, ""},
+      {{"960100", "235960", "960102", "001000"}, ""},  // 23:59:60 counts on to 24:00:00
+      {{"960101", "000000", "960102", "001000"}, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2] + " " + c.args[3]);
+    const l1test::RunResult result = l1test::runTool(L1VAMHSK_TOOL, c.args, store);
+    EXPECT_EQ(result.status, c.err.empty() ? 0 : 2);
+    EXPECT_EQ(result.err, c.err);
+    if (c.err.empty()) {
+      EXPECT_EQ(splitLines(result.out), linesOfTheFirstDaysOf1996());
+    } else {
+      EXPECT_EQ(result.out, "");
+    }
+  }
+}
+
+// A day file of whole records that take more than 4294967295 bytes (a
+// sparse file: nothing is written) ends the tool before it prints.
+TEST(HskpTools, ADayFileOfMoreRecordsThanTheStoreReadsEndsTheTool) {
+  l1test::TempStore store;
+  store.writeRawDayFile('v', 1998, 3, 5, "hsk", l1test::dayFileHeader());
+  const std::string path = store.dayFilePath('v', 1998, 3, 5, "hsk");
+  std::filesystem::resize_file(path, 32 + 152ull * 28256364);
+  const l1test::RunResult result = l1test::runTool(L1VAMHSK_TOOL, kNoonToOne, store);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, path + " holds more records than the store reads\nExiting.\n\n");
 }
 
 TEST(HskpTools, ARangeWithoutRecordsPrintsNothing) {

@@ -195,16 +195,26 @@ TEST(DayFileStore, FileNotAWholeNumberOfRecordsEndsTheProcess) {
 }
 
 // 28256364 records of 152 bytes are 4294967328 bytes, more than 32 bits
-// can count (a sparse file: nothing is written).
+// can count: whole records, but more than the store reads; one byte more is
+// not whole records (sparse files: nothing is written).
 TEST(DayFileStore, FileOfMoreThanFourGibibytesOfRecordsEndsTheProcess) {
   TempStore store;
   store.writeRawDayFile('v', 1998, 3, 5, "hsk", l1test::dayFileHeader());
   const std::string path = store.dayFilePath('v', 1998, 3, 5, "hsk");
-  std::filesystem::resize_file(path, 32 + 152ull * 28256364);
-  const RunResult r = runInChild([&] { std::printf("%d", getFilesStructCount(path.c_str(), 152, 1)); });
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "non-integral number of structs calculated for " + path + "\nExiting.\n\n");
-  EXPECT_EQ(r.out, "");
+  const struct {
+    uint64_t size;
+    std::string err;
+  } cases[] = {
+      {32 + 152ull * 28256364, path + " holds more records than the store reads\nExiting.\n\n"},
+      {32 + 152ull * 28256364 + 1, "non-integral number of structs calculated for " + path + "\nExiting.\n\n"},
+  };
+  for (const auto &c : cases) {
+    std::filesystem::resize_file(path, c.size);
+    const RunResult r = runInChild([&] { std::printf("%d", getFilesStructCount(path.c_str(), 152, 1)); });
+    EXPECT_EQ(r.status, 1) << c.size;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 TEST(DayFileStore, FileShorterThanItsHeaderEndsTheProcess) {
