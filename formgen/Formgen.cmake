@@ -9,7 +9,7 @@
 # specification's include lines are resolved through <target>'s include
 # directories (the project root is always one).  The routine is generated
 # again when the specification or formgen changes; when formgen fails, the
-# build fails and the partial output is removed.
+# build fails and formgen leaves no output (an earlier one stays as it was).
 #
 # The generated text must compile without warnings under -Wall -Wextra
 # -Wformat=2, so every value expression of a dictionary converts its value to

@@ -1,9 +1,73 @@
 // formgen specification-file output-file [anything]
 // Writes the dump routine described by the specification; a third argument
 // adds the revision-control comment block.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "formgen/formgen.hpp"
 
 namespace {
+
+// Writes the routine and closes the file, also when the writing fails;
+// false when the close reports a failed write.
+bool writeAndClose(std::FILE *out, const DumpSpecification &spec, bool withRevisionBlock) {
+  try {
+    writeDumpRoutine(out, spec, withRevisionBlock);
+  } catch (const FormgenFailure &) {
+    std::fclose(out);
+    throw;
+  }
+  return std::fclose(out) == 0;
+}
+
+// An output that is not a regular file (a device such as /dev/stdout) is
+// written as it stands: it cannot be replaced.
+void writeToDevice(const char *outputPath, const DumpSpecification &spec, bool withRevisionBlock) {
+  std::FILE *out = std::fopen(outputPath, "w");
+  if (out == nullptr) {
+    stopWithError(std::string("Cannot create output file ") + outputPath + ".");
+  }
+  if (!writeAndClose(out, spec, withRevisionBlock)) {
+    stopWithError(std::string("Cannot write output file ") + outputPath + ".");
+  }
+}
+
+// The routine is written into a new file beside the output file and moved
+// into its place only when it is whole: a failure leaves no new or partial
+// file, and an existing output file as it was.
+void writeBesideAndMove(const char *outputPath, const DumpSpecification &spec, bool withRevisionBlock) {
+  std::string besidePath = std::string(outputPath) + ".XXXXXX";
+  const int descriptor = mkstemp(besidePath.data());
+  if (descriptor < 0) {
+    stopWithError(std::string("Cannot create output file ") + outputPath + ".");
+  }
+  // The permissions a newly created output file gets.
+  const mode_t mask = umask(0);
+  umask(mask);
+  std::FILE *out = fchmod(descriptor, 0666 & ~mask) == 0 ? fdopen(descriptor, "w") : nullptr;
+  if (out == nullptr) {
+    close(descriptor);
+    unlink(besidePath.c_str());
+    stopWithError(std::string("Cannot create output file ") + outputPath + ".");
+  }
+  bool written = false;
+  try {
+    written = writeAndClose(out, spec, withRevisionBlock);
+  } catch (const FormgenFailure &) {
+    unlink(besidePath.c_str());
+    throw;
+  }
+  if (!written) {
+    unlink(besidePath.c_str());
+    stopWithError(std::string("Cannot write output file ") + outputPath + ".");
+  }
+  if (std::rename(besidePath.c_str(), outputPath) != 0) {
+    unlink(besidePath.c_str());
+    stopWithError(std::string("Cannot create output file ") + outputPath + ".");
+  }
+}
 
 void generate(const char *specPath, const char *outputPath, bool withRevisionBlock) {
   std::FILE *specFile = std::fopen(specPath, "r");
@@ -24,18 +88,11 @@ void generate(const char *specPath, const char *outputPath, bool withRevisionBlo
   }
   const DumpSpecification spec = parseDumpSpecification(lines);
 
-  std::FILE *out = std::fopen(outputPath, "w");
-  if (out == nullptr) {
-    stopWithError(std::string("Cannot create output file ") + outputPath + ".");
-  }
-  try {
-    writeDumpRoutine(out, spec, withRevisionBlock);
-  } catch (const FormgenFailure &) {
-    std::fclose(out);  // keeps the text written so far
-    throw;
-  }
-  if (std::fclose(out) != 0) {
-    stopWithError(std::string("Cannot write output file ") + outputPath + ".");
+  struct stat existing;
+  if (stat(outputPath, &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    writeToDevice(outputPath, spec, withRevisionBlock);
+  } else {
+    writeBesideAndMove(outputPath, spec, withRevisionBlock);
   }
 }
 

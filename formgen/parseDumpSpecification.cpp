@@ -85,15 +85,16 @@ DumpSpecification parseDumpSpecification(const std::vector<std::string> &lines) 
   }
   spec.dictionary = buildSegmentDictionary(dictionaryLines, delimiters);
   // Each value format goes into a C string literal as it stands, followed
-  // by the values it prints: neither may be empty.
+  // by the values it prints: neither may be empty or white space only (a
+  // tab is the one white space other than the blank that a line may hold).
   const std::size_t firstDictionaryLine = *findDirective(lines, "!BeginDictionary") + 2;
   for (std::size_t i = 0; i < spec.dictionary.size(); ++i) {
     const DictionaryEntry &entry = spec.dictionary[i];
     const std::string where = "Line " + std::to_string(firstDictionaryLine + i) + " of the specification is ";
-    if (entry.valueExpression.find_first_not_of(' ') == std::string::npos) {
+    if (entry.valueExpression.find_first_not_of(" \t") == std::string::npos) {
       stopWithError(where + "a dictionary line with an empty value expression.");
     }
-    if (entry.valueFormat.empty()) {
+    if (entry.valueFormat.find_first_not_of(" \t") == std::string::npos) {
       stopWithError(where + "a dictionary line with an empty value format.");
     }
     checkStringLiteralText(entry.valueFormat, firstDictionaryLine + i, "a dictionary line with a value format");

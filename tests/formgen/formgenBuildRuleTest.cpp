@@ -1,6 +1,6 @@
 // The add_dump_routine build rule: a routine generated from
-// dumpFormgenTestRecord.form, compiled as C and run; and the removal of a
-// failed run's partial output.
+// dumpFormgenTestRecord.form, compiled as C and run; and a failed run, which
+// leaves no output.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,8 +1,11 @@
-// formgen's failures: message on stderr, status 1, and no output when the
-// failure comes before the output is opened.
+// formgen's failures: message on stderr, status 1, and no output, also when
+// the failure comes while the routine is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "formgen/formgen.hpp"
 #include "tests/formgen/formgenTestFiles.hpp"
@@ -20,8 +23,15 @@ struct FailureCase {
   std::string name;
   std::string spec;
   std::string message;
-  bool partialOutput;  // the failure comes while the output is written
 };
+
+// The names of the files in a directory, sorted.
+std::vector<std::string> filesIn(const std::string &dir) {
+  std::vector<std::string> files;
+  for (const auto &entry : std::filesystem::directory_iterator(dir)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 // The text with every line end written as CR-LF.
 std::string crlf(const std::string &text) {
@@ -46,106 +56,105 @@ const std::string longPartLine = "<a{n}> <e.a> <%3ld" + std::string(125, 'f') + 
 const std::string longSegmentLine = "<a{1}" + std::string(124, ' ') + ">";
 
 const FailureCase failureCases[] = {
-    {"segmentDelimitersOneWord", "!SegmentDelimiters:\n" + valid, "Error in segment delimiters.", false},
-    {"segmentDelimitersThreeWords", "!SegmentDelimiters: <> x\n" + valid, "Error in segment delimiters.",
-     false},
-    {"segmentDelimitersOneCharacter", "!SegmentDelimiters: <\n" + valid, "Error in segment delimiters.",
-     false},
-    {"macroDelimitersThreeWords", "!MacroDelimiters: {} x\n" + valid, "Error in macro delimiters.", false},
-    {"macroDelimitersOneCharacter", "!macrodelimiters: {\n" + valid, "Error in macro delimiters.", false},
-    {"macroSymbolThreeWords", "!MacroSymbol: $ x\n" + valid, "Error in macro symbol.", false},
-    {"macroSymbolOneWord", "!MacroSymbol:   # none\n" + valid, "Error in macro symbol.", false},
+    {"segmentDelimitersOneWord", "!SegmentDelimiters:\n" + valid, "Error in segment delimiters."},
+    {"segmentDelimitersThreeWords", "!SegmentDelimiters: <> x\n" + valid, "Error in segment delimiters."},
+    {"segmentDelimitersOneCharacter", "!SegmentDelimiters: <\n" + valid, "Error in segment delimiters."},
+    {"macroDelimitersThreeWords", "!MacroDelimiters: {} x\n" + valid, "Error in macro delimiters."},
+    {"macroDelimitersOneCharacter", "!macrodelimiters: {\n" + valid, "Error in macro delimiters."},
+    {"macroSymbolThreeWords", "!MacroSymbol: $ x\n" + valid, "Error in macro symbol."},
+    {"macroSymbolOneWord", "!MacroSymbol:   # none\n" + valid, "Error in macro symbol."},
     {"procedureMissing", "!ArgumentList: E e\n" + dictionary + templateSection,
-     "Cannot locate procedure name.", false},
+     "Cannot locate procedure name."},
     {"procedureWithoutName", "!Procedure:   # dumpE\n!ArgumentList: E e\n" + dictionary + templateSection,
-     "Cannot locate procedure name.", false},
+     "Cannot locate procedure name."},
     {"argumentListMissing", "!Procedure: dumpE\n" + dictionary + templateSection,
-     "Cannot locate argument list.", false},
+     "Cannot locate argument list."},
     {"argumentListEmpty", "!Procedure: dumpE\n!ArgumentList:\n" + dictionary + templateSection,
-     "Cannot locate argument list.", false},
+     "Cannot locate argument list."},
     {"dictionaryBeginMissing", head + "<a{n}> <x> <%d>\n!EndDictionary\n" + templateSection,
-     "Cannot find dictionary.", false},
+     "Cannot find dictionary."},
     {"dictionaryEndMissing", head + "!BeginDictionary\n<a{n}> <x> <%d>\n" + templateSection,
-     "Cannot find dictionary.", false},
+     "Cannot find dictionary."},
     {"dictionaryEndFirst", head + "!EndDictionary\n<a{n}> <x> <%d>\n!BeginDictionary\n" + templateSection,
-     "Cannot find dictionary.", false},
+     "Cannot find dictionary."},
     {"dictionaryEmpty", head + "!BeginDictionary\n!EndDictionary\n" + templateSection,
-     "Cannot find dictionary.", false},
-    {"templateBeginMissing", head + dictionary + "x <a{1}>\n!EndTemplate\n", "Cannot find template.", false},
-    {"templateEndMissing", head + dictionary + "!BeginTemplate\nx <a{1}>\n", "Cannot find template.", false},
+     "Cannot find dictionary."},
+    {"templateBeginMissing", head + dictionary + "x <a{1}>\n!EndTemplate\n", "Cannot find template."},
+    {"templateEndMissing", head + dictionary + "!BeginTemplate\nx <a{1}>\n", "Cannot find template."},
     {"templateEndFirst", head + dictionary + "!EndTemplate\nx <a{1}>\n!BeginTemplate\n",
-     "Cannot find template.", false},
-    {"templateEmpty", head + dictionary + "!BeginTemplate\n!EndTemplate\n", "Cannot find template.", false},
+     "Cannot find template."},
+    {"templateEmpty", head + dictionary + "!BeginTemplate\n!EndTemplate\n", "Cannot find template."},
     {"noDictionaryName", head + dictionary + "!BeginTemplate\nx <a{1}>\ny <b {2} >\n!EndTemplate\n",
-     "b{} - Cannot locate unique dictionary name.\n", true},
+     "b{} - Cannot locate unique dictionary name.\n"},
     {"twoDictionaryNames",
      head + "!BeginDictionary\n<a{n}> <x> <%d>\n<a {m}> <y> <%d>\n!EndDictionary\n" + templateSection,
-     "a{} - Cannot locate unique dictionary name.\n", true},
+     "a{} - Cannot locate unique dictionary name.\n"},
     {"dictionaryLineWithTwoParts",
      head + "!BeginDictionary\n<a{n}> <e.a[$n]>\n!EndDictionary\n" + templateSection,
-     "Dictionary line lacks one of its three delimited parts: <a{n}> <e.a[$n]>", false},
+     "Dictionary line lacks one of its three delimited parts: <a{n}> <e.a[$n]>"},
     {"segmentWithoutClose", head + dictionary + "!BeginTemplate\nx <a{1}\n!EndTemplate\n",
-     "Segment without its closing delimiter in template line: x <a{1}", true},
-    {"moreThan1024Lines", valid + std::string(1025 - 8, '\n'), "The specification has more than 1024 lines.",
-     false},
+     "Segment without its closing delimiter in template line: x <a{1}"},
+    {"moreThan1024Lines", valid + std::string(1025 - 8, '\n'), "The specification has more than 1024 lines."},
     {"lineOver254Characters", valid + std::string(255, 'x') + "\n",
-     "Line 9 of the specification is longer than 254 characters.", false},
-    {"moreThan63Words", wordyLine + "\n" + valid, "Directive line has more than 63 words: " + wordyLine,
-     false},
+     "Line 9 of the specification is longer than 254 characters."},
+    {"moreThan63Words", wordyLine + "\n" + valid, "Directive line has more than 63 words: " + wordyLine},
     {"wordOver127Characters", longWordLine + "\n" + valid,
-     "Directive word longer than 127 characters: " + longWordLine, false},
+     "Directive word longer than 127 characters: " + longWordLine},
     {"dictionaryPartOver127Characters",
      head + "!BeginDictionary\n" + longPartLine + "\n!EndDictionary\n" + templateSection,
-     "Dictionary part longer than 127 characters: " + longPartLine, false},
+     "Dictionary part longer than 127 characters: " + longPartLine},
     {"segmentTextOver127Characters",
      head + dictionary + "!BeginTemplate\n" + longSegmentLine + "\n!EndTemplate\n",
-     "Segment text longer than 127 characters in template line: " + longSegmentLine, true},
+     "Segment text longer than 127 characters in template line: " + longSegmentLine},
     {"expansionOver255Characters",
      head + "!BeginDictionary\n<a{n}> <" + repeated("$n", 52) + "> <%d>\n!EndDictionary\n" +
          "!BeginTemplate\n<a{12345}>\n!EndTemplate\n",
-     "a{12345} - Value expression longer than 255 characters after expansion.", true},
+     "a{12345} - Value expression longer than 255 characters after expansion."},
 
     // What cannot become valid C, found while the specification is read.
-    {"carriageReturnLineEnds", crlf(valid), "Line 1 of the specification holds a carriage return.", false},
+    {"carriageReturnLineEnds", crlf(valid), "Line 1 of the specification holds a carriage return."},
     {"carriageReturnInCommentLine", valid + "note\rlater\n",
-     "Line 9 of the specification holds a carriage return.", false},
+     "Line 9 of the specification holds a carriage return."},
     {"nulInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>" + std::string(1, '\0') + "y\n!EndTemplate\n",
-     "Line 7 of the specification holds the control character 0x00.", false},
+     "Line 7 of the specification holds the control character 0x00."},
     {"escapeInDictionaryLine", head + "!BeginDictionary\n<a{n}> <(long) e.a[$n]>  <%3ld\x1b>\n!EndDictionary\n" +
-     templateSection, "Line 4 of the specification holds the control character 0x1B.", false},
+     templateSection, "Line 4 of the specification holds the control character 0x1B."},
     {"deleteInProcedureLine", "!Procedure: dump\x7f" "E\n!ArgumentList: E e\n" + dictionary + templateSection,
-     "Line 1 of the specification holds the control character 0x7F.", false},
+     "Line 1 of the specification holds the control character 0x7F."},
     {"doubleQuoteInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>\nsay \"<a{2}>\"\n!EndTemplate\n",
-     "Line 8 of the specification is a template line holding a double quote.", false},
+     "Line 8 of the specification is a template line holding a double quote."},
     {"backslashInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}>\\n\n!EndTemplate\n",
-     "Line 7 of the specification is a template line holding a backslash.", false},
+     "Line 7 of the specification is a template line holding a backslash."},
     {"trigraphInTemplateLine", head + dictionary + "!BeginTemplate\nx <a{1}> ?\?=\n!EndTemplate\n",
-     "Line 7 of the specification is a template line holding the trigraph ?\?=.", false},
+     "Line 7 of the specification is a template line holding the trigraph ?\?=."},
     {"doubleQuoteInValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%7.2f\" %2.2x >"),
-     "Line 4 of the specification is a dictionary line with a value format holding a double quote.", false},
+     "Line 4 of the specification is a dictionary line with a value format holding a double quote."},
     {"backslashInValueFormat", withDictionaryLines("<b> <0> <%d>\n<a{n}>  <(long) e.a[$n]>  <%3ld\\t>"),
-     "Line 5 of the specification is a dictionary line with a value format holding a backslash.", false},
+     "Line 5 of the specification is a dictionary line with a value format holding a backslash."},
     {"trigraphInValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <%3ld ??\?/>"),
-     "Line 4 of the specification is a dictionary line with a value format holding the trigraph ?\?/.",
-     false},
+     "Line 4 of the specification is a dictionary line with a value format holding the trigraph ?\?/."},
     {"emptyValueExpression", withDictionaryLines("<b> <0> <%d>\n<a{n}>  < >  <%3ld>"),
-     "Line 5 of the specification is a dictionary line with an empty value expression.", false},
+     "Line 5 of the specification is a dictionary line with an empty value expression."},
     {"emptyValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <>"),
-     "Line 4 of the specification is a dictionary line with an empty value format.", false},
+     "Line 4 of the specification is a dictionary line with an empty value format."},
+    {"tabOnlyValueExpression", withDictionaryLines("<a{n}>  <\t>  <%3ld>"),
+     "Line 4 of the specification is a dictionary line with an empty value expression."},
+    {"whiteSpaceOnlyValueFormat", withDictionaryLines("<b> <0> <%d>\n<a{n}>  <(long) e.a[$n]>  < \t >"),
+     "Line 5 of the specification is a dictionary line with an empty value format."},
     {"routineNameNotIdentifier", "!Procedure: a*/b;c\n!ArgumentList: E e\n" + dictionary + templateSection,
-     "Line 1 of the specification names the routine a*/b;c, which is not a C identifier.", false},
+     "Line 1 of the specification names the routine a*/b;c, which is not a C identifier."},
     {"routineNameStartsWithDigit", "!ArgumentList: E e\n  !procedure: 2dumpE  # second\n" + dictionary +
-     templateSection, "Line 2 of the specification names the routine 2dumpE, which is not a C identifier.", false},
+     templateSection, "Line 2 of the specification names the routine 2dumpE, which is not a C identifier."},
     {"routineNameKeyword", "!Procedure: int\n!ArgumentList: E e\n" + dictionary + templateSection,
-     "Line 1 of the specification names the routine int, which is not a C identifier.", false},
+     "Line 1 of the specification names the routine int, which is not a C identifier."},
     {"segmentInsideSegment", head + dictionary + "!BeginTemplate\nx <a{0 <a{1}>\n!EndTemplate\n",
-     "Line 7 of the specification opens a segment inside another.", false},
+     "Line 7 of the specification opens a segment inside another."},
     {"segmentInsideSegmentAfterOne", head + dictionary + "!BeginTemplate\n<a{0}> > <a{1} <a{2}>\n!EndTemplate\n",
-     "Line 7 of the specification opens a segment inside another.", false},
+     "Line 7 of the specification opens a segment inside another."},
     {"segmentInsideSegmentOwnDelimiters",
      "!SegmentDelimiters: []\n" + head + "!BeginDictionary\n[a{n}] [(long) $n] [%3ld]\n!EndDictionary\n" +
          "!BeginTemplate\n<a{0}> [a{1} [a{2}]\n!EndTemplate\n",
-     "Line 8 of the specification opens a segment inside another.", false},
+     "Line 8 of the specification opens a segment inside another."},
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
@@ -161,15 +170,8 @@ TEST_P(FormgenSpecFailure, ReportsAndStops) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, c.message);
   EXPECT_EQ(run.out, "");
-  if (c.partialOutput) {
-    // The text up to the failing segment's line stays.
-    const std::string text = readFile(output);
-    EXPECT_EQ(text.rfind("#ifndef DUMPE_C\n", 0), 0u);
-    EXPECT_NE(text.find("      char *template[] = {"), std::string::npos);
-    EXPECT_EQ(text.find("#endif"), std::string::npos);
-  } else {
-    EXPECT_FALSE(std::filesystem::exists(output));
-  }
+  // Nothing but the specification: no output, and nothing written beside it.
+  EXPECT_EQ(filesIn(dir), std::vector<std::string>{"spec.form"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Specifications, FormgenSpecFailure, testing::ValuesIn(failureCases),
@@ -254,6 +256,32 @@ TEST(FormgenCommandLine, FailuresOfArgumentsAndFiles) {
     EXPECT_EQ(run.err, c.message);
     EXPECT_FALSE(std::filesystem::exists(dir + "/out.c"));
   }
+  // A device is written as it stands, never replaced.
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// An existing output file stays as it was when formgen fails, also while
+// writing; a run that succeeds replaces it with a file of the permissions a
+// newly created file gets.
+TEST(FormgenOutputFile, AFailureLeavesAnExistingOneAsItWas) {
+  const std::string dir = workDirectory("existing-output");
+  const std::string output = dir + "/routine.c";
+  writeFile(output, "earlier text\n");
+  writeFile(dir + "/noDictionaryName.form", head + dictionary + "!BeginTemplate\nx <a{1}>\ny <b>\n!EndTemplate\n");
+  writeFile(dir + "/emptyValueFormat.form", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <>"));
+  writeFile(dir + "/valid.form", valid);
+  writeFile(dir + "/created", "");
+  for (const char *spec : {"/noDictionaryName.form", "/emptyValueFormat.form"}) {
+    const l1test::RunResult run = runFormgen({dir + spec, output});
+    EXPECT_EQ(run.status, 1) << spec;
+    EXPECT_EQ(readFile(output), "earlier text\n") << spec;
+  }
+  const l1test::RunResult run = runFormgen({dir + "/valid.form", output});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(readFile(output).rfind("#ifndef DUMPE_C\n", 0), 0u);
+  EXPECT_EQ(std::filesystem::status(output).permissions(), std::filesystem::status(dir + "/created").permissions());
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"created", "emptyValueFormat.form", "noDictionaryName.form", "routine.c",
+                                             "valid.form"}));
 }
 
 }  // namespace
