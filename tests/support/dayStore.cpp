@@ -1,11 +1,12 @@
 #include "tests/support/dayStore.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace l1test {
@@ -64,9 +65,18 @@ std::string datePart(int year, int month, int day) {
   return text;
 }
 
-}  // namespace
+// Creates a directory and its parents; a failure throws a message naming
+// the directory and the system's reason.
+void createDirectories(const std::string &path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) throw std::runtime_error("cannot create " + path + ": " + error.message());
+}
 
-namespace {
+std::runtime_error writeFailure(const std::string &path, int error) {
+  return std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+}
+
 std::string makeTemporaryRoot() {
   char pattern[] = "/tmp/l1store-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("TempStore: mkdtemp failed");
@@ -75,8 +85,8 @@ std::string makeTemporaryRoot() {
 }  // namespace
 
 DayStore::DayStore(std::string root) : root_(std::move(root)) {
-  std::filesystem::create_directories(base('v'));
-  std::filesystem::create_directories(base('b'));
+  createDirectories(base('v'));
+  createDirectories(base('b'));
 }
 
 TempStore::TempStore() : DayStore(makeTemporaryRoot()) {}
@@ -102,16 +112,21 @@ std::string DayStore::dayFilePath(char instrument, int year, int month, int day,
 }
 
 void DayStore::makeDayDirectory(char instrument, int year, int month, int day) const {
-  std::filesystem::create_directories(dayDirectory(instrument, year, month, day));
+  createDirectories(dayDirectory(instrument, year, month, day));
 }
 
 void DayStore::writeRawDayFile(char instrument, int year, int month, int day, const std::string &suffix,
                                 const std::vector<uint8_t> &bytes) const {
   makeDayDirectory(instrument, year, month, day);
   const std::string path = dayFilePath(instrument, year, month, day, suffix);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("TempStore: cannot write " + path);
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw writeFailure(path, errno);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    const int error = errno;
+    std::fclose(file);
+    throw writeFailure(path, error);
+  }
+  if (std::fclose(file) != 0) throw writeFailure(path, errno);
 }
 
 void DayStore::writeDayFile(char instrument, int year, int month, int day, const std::string &suffix,

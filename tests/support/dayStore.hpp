@@ -34,7 +34,9 @@ const std::vector<uint8_t> &dayFileHeader();
 
 // A store of day files under root: base('v') = <root>/data/lev1/vam (file
 // prefix "lev1.vam."), base('b') = <root>/data/lev1/bolm (file prefix
-// "lev1.bolm.").  Both base directories exist from construction on.
+// "lev1.bolm.").  Both base directories exist from construction on.  A directory
+// that cannot be created or a file that cannot be written throws
+// std::runtime_error naming the path and the system's reason.
 class DayStore {
  public:
   explicit DayStore(std::string root);

@@ -1,11 +1,15 @@
 // Writes a small deterministic sample store of every record kind the tools
 // read, and event cycles for the event-cycle readers: makeSampleStore <root>;
 // the base directories are then <root>/data/lev1/vam and
-// <root>/data/lev1/bolm.  No argument, or one beginning with '-', prints the
-// usage (status 2).
+// <root>/data/lev1/bolm.  No argument, an empty one or one beginning with
+// '-' prints the usage (status 2); a directory or file that cannot be
+// written, or standard output, ends it with one line and status 1.
 // Three days, 4 to 6 March 1998: low-priority rates every 256 s, DAC offsets
 // every 512 s, and two command tables of each instrument a day.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <vector>
 
 #include "tests/support/sampleStore.hpp"
@@ -75,20 +79,31 @@ void writeCommandTables(const l1test::DayStore &store) {
 }  // namespace l1sample
 
 int main(int argc, char **argv) {
-  if (argc != 2 || argv[1][0] == '-') {
+  if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
     return 2;
   }
-  const l1test::DayStore store(argv[1]);
-  l1sample::writeCommandTables(store);
-  l1sample::writeVamLowRates(store);
-  l1sample::writeHighRates(store);
-  l1sample::writeSubsums(store);
-  l1sample::writeBolmLowRates(store);
-  l1sample::writeHousekeeping(store);
-  l1sample::writeDiagnosticEvents(store);
-  l1sample::writeEventCycles(store);
-  std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
-              store.base('v').c_str(), store.base('b').c_str());
+  try {
+    const l1test::DayStore store(argv[1]);
+    l1sample::writeCommandTables(store);
+    l1sample::writeVamLowRates(store);
+    l1sample::writeHighRates(store);
+    l1sample::writeSubsums(store);
+    l1sample::writeBolmLowRates(store);
+    l1sample::writeHousekeeping(store);
+    l1sample::writeDiagnosticEvents(store);
+    l1sample::writeEventCycles(store);
+    std::printf("export L1_VAM_DATA_BASE_DIRECTORY=%s\nexport L1_BOLM_DATA_BASE_DIRECTORY=%s\n",
+                store.base('v').c_str(), store.base('b').c_str());
+  } catch (const std::exception &failure) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], failure.what());
+    return 1;
+  }
+  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const int error = errno;
+  if (std::fclose(stdout) != 0 || !flushed) {
+    std::fprintf(stderr, "%s: error writing standard output: %s\n", argv[0], std::strerror(flushed ? errno : error));
+    return 1;
+  }
   return 0;
 }
