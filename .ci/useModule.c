@@ -1,5 +1,6 @@
 /* A program outside the project that uses one object module, chosen with
- * -DUSE_<module> (the module's name without "mod-"), built by
+ * -DUSE_<module> (the module's name without "mod-"), or both event readers
+ * (-DUSE_getEvents_v -DUSE_getEvents_b), built by
  * .ci/check-install from the installed headers and libraries alone.  Level 1
  * records and the groupers' and readers' records come from the sample store
  * (L1_VAM_DATA_BASE_DIRECTORY, L1_BOLM_DATA_BASE_DIRECTORY); the Level 1.1
@@ -133,11 +134,13 @@ static void use(void) {
   DUMP(s);
 }
 
-#elif defined(USE_getEvents_v)
+#elif defined(USE_getEvents_v) || defined(USE_getEvents_b)
+/* One event reader, or both in one program. */
+#if defined(USE_getEvents_v)
 #include "events/getEvents_v.h"
 
-/* The events of the cycle in force at 00:05:00. */
-static void use(void) {
+/* The events of the Vam cycle in force at 00:05:00. */
+static void useVam(void) {
   const L1_1VamEvent *e = getEvents_v((int32_t)cvtToSec1996_ymd_hms(980305, 500));
   int n = 0;
   while (e[n].timeStamp != 0) ++n;
@@ -146,12 +149,13 @@ static void use(void) {
     printf("event %u at offset %u: buffer %u, %u stack A pulse heights, %u matrix strips\n", e[i].eventNumber,
            e[i].EventOffset, e[i].BufferId, e[i].rangeA, e[i].NumMatrixStrips);
 }
+#endif
 
-#elif defined(USE_getEvents_b)
+#if defined(USE_getEvents_b)
 #include "events/getEvents_b.h"
 
-/* The events of the cycle in force at 00:05:00. */
-static void use(void) {
+/* The events of the Bolm cycle in force at 00:05:00. */
+static void useBolm(void) {
   const L1_1BolmEvent *e = getEvents_b((int32_t)cvtToSec1996_ymd_hms(980305, 500));
   int n = 0;
   while (e[n].timeStamp != 0) ++n;
@@ -159,6 +163,16 @@ static void use(void) {
   for (int i = 0; i < n; ++i)
     printf("event %u at offset %u: buffer %u, %u blobs, second telescope %u\n", e[i].eventNumber, e[i].EventOffset,
            e[i].buffer, e[i].nblobs, e[i].secondTel);
+}
+#endif
+
+static void use(void) {
+#if defined(USE_getEvents_v)
+  useVam();
+#endif
+#if defined(USE_getEvents_b)
+  useBolm();
+#endif
 }
 
 #else
