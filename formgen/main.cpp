@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "formgen/formgen.hpp"
 
 namespace {
 
 // Writes the routine and closes the file, also when the writing fails;
-// false when the close reports a failed write.
+// false when a write or the close failed.
 bool writeAndClose(std::FILE *out, const DumpSpecification &spec, bool withRevisionBlock) {
   try {
     writeDumpRoutine(out, spec, withRevisionBlock);
@@ -19,12 +20,14 @@ bool writeAndClose(std::FILE *out, const DumpSpecification &spec, bool withRevis
     std::fclose(out);
     throw;
   }
-  return std::fclose(out) == 0;
+  const bool writesSucceeded = std::ferror(out) == 0;
+  return std::fclose(out) == 0 && writesSucceeded;
 }
 
-// An output that is not a regular file (a device such as /dev/stdout) is
-// written as it stands: it cannot be replaced.
-void writeToDevice(const char *outputPath, const DumpSpecification &spec, bool withRevisionBlock) {
+// An output that is not a regular file (a device, or a symbolic link such
+// as /dev/stdout) is written through as it stands: moving a file into its
+// place would replace the link or the device itself.
+void writeThrough(const char *outputPath, const DumpSpecification &spec, bool withRevisionBlock) {
   std::FILE *out = std::fopen(outputPath, "w");
   if (out == nullptr) {
     stopWithError(std::string("Cannot create output file ") + outputPath + ".");
@@ -34,19 +37,19 @@ void writeToDevice(const char *outputPath, const DumpSpecification &spec, bool w
   }
 }
 
-// The routine is written into a new file beside the output file and moved
-// into its place only when it is whole: a failure leaves no new or partial
-// file, and an existing output file as it was.
-void writeBesideAndMove(const char *outputPath, const DumpSpecification &spec, bool withRevisionBlock) {
-  std::string besidePath = std::string(outputPath) + ".XXXXXX";
+// The routine is written into a new file in the output file's directory,
+// given the output's permissions, and moved into its place only when it is
+// whole: a failure leaves no new or partial file, and an existing output
+// file as it was.
+void writeBesideAndMove(const char *outputPath, mode_t permissions, const DumpSpecification &spec,
+                        bool withRevisionBlock) {
+  const std::filesystem::path directory = std::filesystem::path(outputPath).parent_path();
+  std::string besidePath = (directory.empty() ? std::filesystem::path(".") : directory) / ".formgen-XXXXXX";
   const int descriptor = mkstemp(besidePath.data());
   if (descriptor < 0) {
     stopWithError(std::string("Cannot create output file ") + outputPath + ".");
   }
-  // The permissions a newly created output file gets.
-  const mode_t mask = umask(0);
-  umask(mask);
-  std::FILE *out = fchmod(descriptor, 0666 & ~mask) == 0 ? fdopen(descriptor, "w") : nullptr;
+  std::FILE *out = fchmod(descriptor, permissions) == 0 ? fdopen(descriptor, "w") : nullptr;
   if (out == nullptr) {
     close(descriptor);
     unlink(besidePath.c_str());
@@ -89,10 +92,15 @@ void generate(const char *specPath, const char *outputPath, bool withRevisionBlo
   const DumpSpecification spec = parseDumpSpecification(lines);
 
   struct stat existing;
-  if (stat(outputPath, &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    writeToDevice(outputPath, spec, withRevisionBlock);
+  if (lstat(outputPath, &existing) != 0) {
+    // A new output file gets the permissions fopen would give it.
+    const mode_t mask = umask(0);
+    umask(mask);
+    writeBesideAndMove(outputPath, 0666 & ~mask, spec, withRevisionBlock);
+  } else if (S_ISREG(existing.st_mode)) {
+    writeBesideAndMove(outputPath, existing.st_mode & 07777, spec, withRevisionBlock);
   } else {
-    writeBesideAndMove(outputPath, spec, withRevisionBlock);
+    writeThrough(outputPath, spec, withRevisionBlock);
   }
 }
 

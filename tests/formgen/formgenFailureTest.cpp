@@ -139,6 +139,8 @@ const FailureCase failureCases[] = {
      "Line 4 of the specification is a dictionary line with an empty value format."},
     {"tabOnlyValueExpression", withDictionaryLines("<a{n}>  <\t>  <%3ld>"),
      "Line 4 of the specification is a dictionary line with an empty value expression."},
+    {"tabOnlyValueFormat", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <\t>"),
+     "Line 4 of the specification is a dictionary line with an empty value format."},
     {"whiteSpaceOnlyValueFormat", withDictionaryLines("<b> <0> <%d>\n<a{n}>  <(long) e.a[$n]>  < \t >"),
      "Line 5 of the specification is a dictionary line with an empty value format."},
     {"routineNameNotIdentifier", "!Procedure: a*/b;c\n!ArgumentList: E e\n" + dictionary + templateSection,
@@ -261,12 +263,14 @@ TEST(FormgenCommandLine, FailuresOfArgumentsAndFiles) {
 }
 
 // An existing output file stays as it was when formgen fails, also while
-// writing; a run that succeeds replaces it with a file of the permissions a
-// newly created file gets.
+// writing; a run that succeeds replaces it, keeping its permissions, and a
+// new output file gets the permissions a newly created file gets.
 TEST(FormgenOutputFile, AFailureLeavesAnExistingOneAsItWas) {
   const std::string dir = workDirectory("existing-output");
   const std::string output = dir + "/routine.c";
   writeFile(output, "earlier text\n");
+  std::filesystem::permissions(output, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
   writeFile(dir + "/noDictionaryName.form", head + dictionary + "!BeginTemplate\nx <a{1}>\ny <b>\n!EndTemplate\n");
   writeFile(dir + "/emptyValueFormat.form", withDictionaryLines("<a{n}>  <(long) e.a[$n]>  <>"));
   writeFile(dir + "/valid.form", valid);
@@ -276,12 +280,35 @@ TEST(FormgenOutputFile, AFailureLeavesAnExistingOneAsItWas) {
     EXPECT_EQ(run.status, 1) << spec;
     EXPECT_EQ(readFile(output), "earlier text\n") << spec;
   }
-  const l1test::RunResult run = runFormgen({dir + "/valid.form", output});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(readFile(output).rfind("#ifndef DUMPE_C\n", 0), 0u);
-  EXPECT_EQ(std::filesystem::status(output).permissions(), std::filesystem::status(dir + "/created").permissions());
-  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"created", "emptyValueFormat.form", "noDictionaryName.form", "routine.c",
-                                             "valid.form"}));
+  for (const std::string &path : {output, dir + "/new.c"}) {
+    const l1test::RunResult run = runFormgen({dir + "/valid.form", path});
+    EXPECT_EQ(run.status, 0) << path;
+    EXPECT_EQ(readFile(path).rfind("#ifndef DUMPE_C\n", 0), 0u) << path;
+  }
+  EXPECT_EQ(std::filesystem::status(output).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(std::filesystem::status(dir + "/new.c").permissions(), std::filesystem::status(dir + "/created").permissions());
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"created", "emptyValueFormat.form", "new.c", "noDictionaryName.form",
+                                                    "routine.c", "valid.form"}));
+}
+
+// A symbolic link is written through, not replaced; an output name of 252
+// characters is written under that name.
+TEST(FormgenOutputFile, LinksAndLongNamesAreWrittenAsBefore) {
+  const std::string dir = workDirectory("output-names");
+  writeFile(dir + "/valid.form", valid);
+  writeFile(dir + "/target.c", "earlier text\n");
+  std::filesystem::create_symlink("target.c", dir + "/link.c");
+  const std::string longName = std::string(250, 'r') + ".c";
+  for (const std::string &name : {std::string("link.c"), longName}) {
+    const l1test::RunResult run = runFormgen({dir + "/valid.form", dir + "/" + name});
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_EQ(run.err, "") << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.c"));
+  EXPECT_EQ(readFile(dir + "/target.c").rfind("#ifndef DUMPE_C\n", 0), 0u);
+  EXPECT_EQ(readFile(dir + "/" + longName).rfind("#ifndef DUMPE_C\n", 0), 0u);
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"link.c", longName, "target.c", "valid.form"}));
 }
 
 }  // namespace
