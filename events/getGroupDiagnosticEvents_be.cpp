@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "events/bolmEvents.h"
 #include "events/diagnosticEvents.h"
+#include "events/unpackCompressedEvent.hpp"
 
 namespace {
 
@@ -83,10 +83,9 @@ L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, Sec
   auto *out = static_cast<L1_1BolmDiagnosticEvent *>(
       allocateRecords(runs + 1, sizeof(L1_1BolmDiagnosticEvent), "L1_1BolmDiagnosticEvent"));
 
-  // One scratch cycle and its two-record event array, cleared before each
-  // run's event so that nothing of one event shows in another.
+  // One scratch cycle, cleared before each run's event so that nothing of
+  // one event shows in another.
   auto *cycle = static_cast<L1BolmEventCycle *>(allocateRecords(1, sizeof(L1BolmEventCycle), "L1BolmEventCycle"));
-  L1_1BolmEvent scratch[2];
 
   std::size_t first = 0;  // first record of the run being built
   for (std::size_t r = 0; r < runs; ++r) {
@@ -107,17 +106,8 @@ L1_1BolmDiagnosticEvent *getGroupDiagnosticEvents_be(SecondsSince1996 start, Sec
 
     o.rawEvent = rawEvent(last);
     if (last.skipEvent == 0) {
-      std::memset(cycle, 0, sizeof *cycle);
-      std::memset(scratch, 0, sizeof scratch);
-      cycle->eventCount = 1;
-      cycle->timeStamp = last.startTime;
-      cycle->microseconds = last.startMicroseconds;
-      // The trailer behind the event is zero.  A length beyond the area
-      // belongs to an event the check rejects; only the area is copied.
-      const std::size_t length = last.compressedEvent[0];
-      std::memcpy(cycle->packedEvents, last.compressedEvent, std::min(length, sizeof last.compressedEvent));
-      unpackEventCycle_b(cycle, scratch);
-      o.unpackedEvent = scratch[0];
+      o.unpackedEvent = events::unpackCompressedEvent(cycle, last.compressedEvent, last.compressedEvent[0],
+                                                      last.startTime, last.startMicroseconds, unpackEventCycle_b);
     }
     first = end;
   }

@@ -1,8 +1,8 @@
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "events/diagnosticEvents.h"
+#include "events/unpackCompressedEvent.hpp"
 #include "events/vamEvents.h"
 #include "frame/level11Grouper.hpp"
 
@@ -67,10 +67,9 @@ L1_1VamRawEvent rawEvent(const L1VamDiagnosticEvent &in) {
 L1_1VamDiagnosticEvent *getGroupDiagnosticEvents_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1VamDiagnosticEvent *allocatedMemory = nullptr;
 
-  // One scratch cycle and its two-record event array, cleared before each
-  // record so that nothing of one event shows in another.
+  // One scratch cycle, cleared before each event so that nothing of one
+  // event shows in another.
   auto *cycle = static_cast<L1VamEventCycle *>(allocateRecords(1, sizeof(L1VamEventCycle), "L1VamEventCycle"));
-  L1_1VamEvent scratch[2];
 
   L1_1VamDiagnosticEvent *records = groupLevel11(
       start, stop, keep, getGroupDiagnosticEvents_v, "L1VamDiagnosticEvent", "L1_1VamDiagnosticEvent",
@@ -85,16 +84,8 @@ L1_1VamDiagnosticEvent *getGroupDiagnosticEvents_ve(SecondsSince1996 start, Seco
 
         const std::size_t length = in.compressedEvent[0] & 0x7Fu;
         if (length == 0) return;  // no compressed event: the event part stays zero
-        std::memset(cycle, 0, sizeof *cycle);
-        std::memset(scratch, 0, sizeof scratch);
-        cycle->eventCount = 1;
-        cycle->timeStamp = in.startTime;
-        cycle->microseconds = in.startMicroseconds;
-        // The trailer behind the event is zero.  A length beyond the area
-        // belongs to an event the check rejects; only the area is copied.
-        std::memcpy(cycle->packedEvents, in.compressedEvent, std::min(length, sizeof in.compressedEvent));
-        unpackEventCycle_v(cycle, scratch);
-        o.unpackedEvent = scratch[0];
+        o.unpackedEvent = events::unpackCompressedEvent(cycle, in.compressedEvent, length, in.startTime,
+                                                        in.startMicroseconds, unpackEventCycle_v);
       });
   std::free(cycle);
   return records;

@@ -1,5 +1,5 @@
 // Reading the bit-packed blocks that both instruments' compressed events
-// share.
+// share, and the walk through a cycle's packed events.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,47 @@ inline Trailer readTrailer(const uint8_t *bytes, uint32_t position) {
 // Whether count bytes from position lie inside a run of size bytes.
 inline bool fits(uint32_t position, uint32_t count, uint32_t size) {
   return position <= size && count <= size - position;
+}
+
+// Unpacks the cycle's eventCount packed events into events and returns the
+// number of valid ones; the array then ends with a record whose event
+// number, time and microseconds are 0.  Each event is a length byte (its
+// low bits under lengthMask give L) and L + 3 bytes, the last three its
+// trailer.  check(bytes, position, event) tells whether the event at
+// position is valid (0); it reads checkedBytes bytes, and the walk ends when
+// they, or a valid event's L + 3 bytes, do not lie inside the area.  An
+// event that is not valid is passed over.  A valid one takes the cycle's
+// time, and unpack(bytes, &position, event) reads it up to its trailer,
+// which gives its number (past the cycle's eventNumberBase) and offset.
+template <typename Cycle, typename Event, typename Check, typename Unpack>
+int32_t walkEventCycle(const Cycle *cycle, Event *events, uint32_t checkedBytes, uint8_t lengthMask, Check check,
+                       Unpack unpack) {
+  const uint8_t *bytes = cycle->packedEvents;
+  const uint32_t size = sizeof cycle->packedEvents;
+  uint32_t position = 0;
+  int32_t k = 0;
+  for (unsigned i = 0; i < cycle->eventCount; ++i) {
+    if (!fits(position, checkedBytes, size)) break;
+    const uint32_t length = bytes[position] & lengthMask;
+    Event *e = &events[k];
+    if (check(bytes, position, e) != 0) {
+      position += 3 + length;
+      continue;
+    }
+    if (!fits(position, length + 3, size)) break;
+    e->timeStamp = cycle->timeStamp;
+    e->microseconds = cycle->microseconds;
+    unpack(bytes, &position, e);
+    const Trailer trailer = readTrailer(bytes, position);
+    e->eventNumber = cycle->eventNumberBase + trailer.numberOffset;
+    e->EventOffset = trailer.eventOffset;
+    position += 3;
+    ++k;
+  }
+  events[k].eventNumber = 0;
+  events[k].timeStamp = 0;
+  events[k].microseconds = 0;
+  return k;
 }
 
 }  // namespace events

@@ -15,7 +15,8 @@ struct TimeRange {
 
 // The range of the tool's four arguments; a missing argument, one that is
 // not a decimal number of one to six digits, or a date outside the time base
-// ends the process with status 2.
+// (a start or stop before its first second among them) ends the process
+// with status 2.
 TimeRange toolTimeRange(int argc, char **argv);
 
 // Ends the process with status 1 and one line on stderr when a write to

@@ -44,6 +44,10 @@ void computeBolmSingleRates(const L1BolmLowPriorityRate *in, L1_1BolmLowPriority
 void computeBolmDataBufferRates(const L1BolmLowPriorityRate *in, L1_1BolmLowPriorityRate *out);
 void computeBolmEventBufferRates(const L1BolmLowPriorityRate *in, L1_1BolmLowPriorityRate *out);
 
+// The Level 1.1 record of one Level 1 record: its clock and time words, then
+// the four computations in their order.
+void deriveBolmLowPriorityRate(const L1BolmLowPriorityRate *in, L1_1BolmLowPriorityRate *out);
+
 // Groupers: record arrays ended by an all-zero record.  Both free the array
 // they hold on every call; with keep nonzero they hold the new array, with
 // keep 0 the caller owns it.

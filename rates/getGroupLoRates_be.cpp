@@ -4,13 +4,5 @@
 L1_1BolmLowPriorityRate *getGroupLoRates_be(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1BolmLowPriorityRate *allocatedMemory = nullptr;
   return groupLevel11(start, stop, keep, getGroupLoRates_b, "L1BolmLowPriorityRate", "L1_1BolmLowPriorityRate",
-                      allocatedMemory, [](const L1BolmLowPriorityRate &in, L1_1BolmLowPriorityRate &out) {
-                        out.scClock = in.scClock;
-                        out.timeStamp = in.timeStamp;
-                        out.microseconds = in.microseconds;
-                        computeBolmMiscRates(&in, &out);
-                        computeBolmSingleRates(&in, &out);
-                        computeBolmDataBufferRates(&in, &out);
-                        computeBolmEventBufferRates(&in, &out);
-                      });
+                      allocatedMemory, [](const L1BolmLowPriorityRate &in, L1_1BolmLowPriorityRate &out) { deriveBolmLowPriorityRate(&in, &out); });
 }

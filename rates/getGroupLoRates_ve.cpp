@@ -4,16 +4,5 @@
 L1_1VamLowPriorityRate *getGroupLoRates_ve(SecondsSince1996 start, SecondsSince1996 stop, int keep) {
   static L1_1VamLowPriorityRate *allocatedMemory = nullptr;
   return groupLevel11(start, stop, keep, getGroupLoRates_v, "L1VamLowPriorityRate", "L1_1VamLowPriorityRate",
-                      allocatedMemory, [](const L1VamLowPriorityRate &in, L1_1VamLowPriorityRate &out) {
-                        out.scClock = in.scClock;
-                        out.timeStamp = in.timeStamp;
-                        out.microseconds = in.microseconds;
-                        computeVamMiscRates(&in, &out);
-                        computeVamRejectRates(&in, &out);
-                        computeVamValidRates(&in, &out);
-                        computeVamSingleRates(&out);
-                        computeVamDataClassRates(&in, &out);
-                        computeVamDataBufferRates(&out);
-                        computeVamEventBufferRates(&in, &out);
-                      });
+                      allocatedMemory, [](const L1VamLowPriorityRate &in, L1_1VamLowPriorityRate &out) { deriveVamLowPriorityRate(&in, &out); });
 }

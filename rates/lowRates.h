@@ -22,6 +22,10 @@ void computeVamDataClassRates(const L1VamLowPriorityRate *in, L1_1VamLowPriority
 void computeVamDataBufferRates(L1_1VamLowPriorityRate *out);
 void computeVamEventBufferRates(const L1VamLowPriorityRate *in, L1_1VamLowPriorityRate *out);
 
+// The Level 1.1 record of one Level 1 record: its clock and time words, then
+// the seven computations in their order.
+void deriveVamLowPriorityRate(const L1VamLowPriorityRate *in, L1_1VamLowPriorityRate *out);
+
 // Groupers: record arrays ended by an all-zero record.  With keep nonzero
 // the grouper holds the array and frees it on a later call; with keep 0 the
 // caller owns it.

@@ -29,13 +29,9 @@ enum {
   kNhdwrej = 15
 };
 
-// The four computations in their order.
 L1_1BolmLowPriorityRate derive(const L1BolmLowPriorityRate &in) {
   L1_1BolmLowPriorityRate out{};
-  computeBolmMiscRates(&in, &out);
-  computeBolmSingleRates(&in, &out);
-  computeBolmDataBufferRates(&in, &out);
-  computeBolmEventBufferRates(&in, &out);
+  deriveBolmLowPriorityRate(&in, &out);
   return out;
 }
 

@@ -7,16 +7,9 @@
 
 namespace {
 
-// The seven computations in their order.
 L1_1VamLowPriorityRate derive(const L1VamLowPriorityRate &in) {
   L1_1VamLowPriorityRate out{};
-  computeVamMiscRates(&in, &out);
-  computeVamRejectRates(&in, &out);
-  computeVamValidRates(&in, &out);
-  computeVamSingleRates(&out);
-  computeVamDataClassRates(&in, &out);
-  computeVamDataBufferRates(&out);
-  computeVamEventBufferRates(&in, &out);
+  deriveVamLowPriorityRate(&in, &out);
   return out;
 }
 

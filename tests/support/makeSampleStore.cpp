@@ -6,12 +6,11 @@
 // written, or standard output, ends it with one line and status 1.
 // Three days, 4 to 6 March 1998: low-priority rates every 256 s, DAC offsets
 // every 512 s, and two command tables of each instrument a day.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <vector>
 
+#include "frame/printTool.hpp"
 #include "tests/support/sampleStore.hpp"
 
 namespace l1sample {
@@ -99,11 +98,6 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", argv[0], failure.what());
     return 1;
   }
-  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-  const int error = errno;
-  if (std::fclose(stdout) != 0 || !flushed) {
-    std::fprintf(stderr, "%s: error writing standard output: %s\n", argv[0], std::strerror(flushed ? errno : error));
-    return 1;
-  }
+  checkStandardOutput(argv[0], true);
   return 0;
 }
